@@ -1,0 +1,128 @@
+#include "app/options.h"
+
+#include <charconv>
+
+namespace {
+
+template <class T>
+bool ParseNumber(const std::string& s, T& out) {
+    const char* end = s.data() + s.size();
+    auto [p, ec] = std::from_chars(s.data(), end, out);
+    return ec == std::errc() && p == end;
+}
+
+bool ParseSize(const std::string& s, int& w, int& h) {
+    const size_t x = s.find('x');
+    if (x == std::string::npos) return false;
+    return ParseNumber(s.substr(0, x), w) && ParseNumber(s.substr(x + 1), h) && w > 0 && h > 0;
+}
+
+}  // namespace
+
+std::string HelpText() {
+    return R"(farshot - a first-person sniper game
+
+Usage: farshot [options]
+
+Modes (the default opens a window):
+  --headless            no window and no graphics; fixed frame time
+  --offscreen           real graphics without a window (SDL's offscreen driver); fixed frame time
+
+What to run:
+  --scene N             open scene N first (default 0, the boot screen)
+  --mission N           store "currentmission" = N before the first scene opens
+  --frames K            run K frames, then exit
+  --seconds S           run S seconds of frames, then exit
+  --fps F               frames per second of the fixed frame time (default 40)
+  --script FILE         run an input script (one command a line), then exit
+  --screenshot FILE     save the last frame as a PNG (with --offscreen or a window)
+  --size WxH            window or picture size (default 1280x720)
+
+Data and logs:
+  --data-dir DIR        keep the preference store and analytics logs in DIR
+                        (default $XDG_DATA_HOME/farshot or ~/.local/share/farshot)
+  --seed S              seed the random numbers (a seed repeats a fixed-time run exactly)
+  --log FILE            append every console line to FILE
+  --console             also print console lines on standard output
+  --help                show this text
+
+Script commands:
+  wait SECONDS | frames N | press NAME | slider OBJECT VALUE | key NAME
+  set-int KEY V | set-float KEY V | set-string KEY "V"
+  print pref KEY | print shown OBJECT | print enabled OBJECT | print text OBJECT | print scene
+)";
+}
+
+std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
+    Options o;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        // The option's value, or std::nullopt when the command line ends first.
+        auto next = [&]() -> std::optional<std::string> {
+            if (i + 1 >= args.size()) return std::nullopt;
+            return args[++i];
+        };
+        auto number = [&](auto& out) {
+            auto v = next();
+            return v && ParseNumber(*v, out);
+        };
+        bool ok = true;
+        const char* need = nullptr;
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--offscreen") {
+            o.offscreen = true;
+        } else if (a == "--console") {
+            o.console = true;
+        } else if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--scene") {
+            ok = number(o.scene) && o.scene >= 0;
+            need = "a scene number";
+        } else if (a == "--mission") {
+            int m = 0;
+            ok = number(m);
+            o.mission = m;
+            need = "a mission number";
+        } else if (a == "--frames") {
+            int64_t f = 0;
+            ok = number(f) && f >= 0;
+            o.frames = f;
+            need = "a number of frames";
+        } else if (a == "--seconds") {
+            double sec = 0;
+            ok = number(sec) && sec >= 0;
+            o.seconds = sec;
+            need = "a number of seconds";
+        } else if (a == "--fps") {
+            ok = number(o.fps) && o.fps >= 1 && o.fps <= 1000;
+            need = "a frame rate from 1 to 1000";
+        } else if (a == "--seed") {
+            uint64_t seed = 0;
+            ok = number(seed);
+            o.seed = seed;
+            need = "a whole number";
+        } else if (a == "--size") {
+            auto v = next();
+            ok = v && ParseSize(*v, o.width, o.height);
+            need = "WIDTHxHEIGHT";
+        } else if (a == "--data-dir" || a == "--log" || a == "--script" || a == "--screenshot") {
+            auto v = next();
+            ok = v.has_value() && !v->empty();
+            if (ok) (a == "--data-dir" ? o.dataDir : a == "--log" ? o.logFile : a == "--script" ? o.script : o.screenshot) = *v;
+            need = "a path";
+        } else {
+            error = "unknown option " + a + " (see --help)";
+            return std::nullopt;
+        }
+        if (!ok) {
+            error = a + " needs " + need;
+            return std::nullopt;
+        }
+    }
+    if (o.headless && o.offscreen) {
+        error = "--headless and --offscreen exclude each other";
+        return std::nullopt;
+    }
+    return o;
+}

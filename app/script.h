@@ -1,0 +1,35 @@
+#pragma once
+// The input script of the fixed-time runners: one command a line, for tests and for trying the
+// game without a screen. Commands act between frames; "wait" and "frames" run frames.
+
+#include <functional>
+#include <map>
+#include <ostream>
+#include <string>
+#include <vector>
+
+class App;
+
+class Script {
+public:
+    /// A command's handler gets the words after the command; it returns "" or an error text.
+    using Command = std::function<std::string(const std::vector<std::string>& args)>;
+
+    Script(App& app, std::ostream& out);
+
+    /// Adds a command (later features add "drag", "aim", "screenshot" ...).
+    void AddCommand(std::string name, Command command);
+    /// Runs the file; returns 0, or 1 after writing the first error with its line number.
+    int RunFile(const std::string& path);
+    /// Runs the text; `source` names it in error lines.
+    int Run(const std::string& text, const std::string& source);
+
+    /// Splits a line into words; "quoted words" keep their spaces (\" and \\ escape).
+    static bool Split(const std::string& line, std::vector<std::string>& words, std::string& error);
+
+private:
+    std::string Execute(const std::vector<std::string>& words);
+    App& app_;
+    std::ostream& out_;
+    std::map<std::string, Command> commands_;
+};

@@ -1,0 +1,19 @@
+#pragma once
+// The app-analytics start-up object and the game's named-event entry point.
+
+#include <string_view>
+
+#include "platform/core/behaviour.h"
+
+class FireBaseInit : public fs::Behaviour {
+public:
+    /// The live object, set when it is created.
+    static inline fs::Ref<FireBaseInit> instance;
+
+    void Awake() override;
+
+    /// Sends the app-analytics event named `custum`. Never throws; any failure is dropped.
+    void Custum_Analytics(std::string_view custum) noexcept;
+    /// Sends "LevelStart" followed by the stored "AnalyticsLevel". Never throws.
+    void levelStartAnalytics() noexcept;
+};

@@ -1,0 +1,106 @@
+// The input script, driving a small scene in-process through the same App the runner uses.
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "app/app.h"
+#include "app/script.h"
+#include "platform/core/behaviour.h"
+#include "platform/ui/widgets.h"
+#include "tests/support/test_game.h"
+
+namespace {
+
+class Panel : public fs::Behaviour {
+public:
+    void PlayFunction() { ++plays; }
+    void Secret() { ++secrets; }
+    void Update() override {
+        if (input().GetKeyDown(fs::Key::Space)) ++spaces;
+    }
+    int plays = 0, secrets = 0, spaces = 0;
+};
+
+struct Fixture {
+    test::TempDir dir;
+    Options options;
+    std::unique_ptr<App> app;
+    Panel* panel = nullptr;
+    fs::Slider* slider = nullptr;
+    std::ostringstream out;
+
+    Fixture() {
+        options.headless = true;
+        options.dataDir = dir.path();
+        app = std::make_unique<App>(options);
+        app->engine().scenes().Register({50, "Buttons", {[this](fs::Scene& s) {
+                                              panel = &s.Create("controller").Add<Panel>();
+                                              s.Create("playButton").Add<fs::Button>().Bind(*panel, &Panel::PlayFunction, "PlayFunction");
+                                              fs::Object& hidden = s.Create("hiddenButton");
+                                              hidden.Add<fs::Button>().Bind(*panel, &Panel::Secret, "Secret");
+                                              hidden.Hide();
+                                              auto& claim = s.Create("claimButton").Add<fs::Button>();
+                                              claim.Bind(*panel, &Panel::Secret, "DoubleReward");
+                                              claim.SetInteractable(false);
+                                              s.Create("zoomX").Add<fs::Text>().SetText("10 X");
+                                              slider = &s.Create("volumeBar").Add<fs::Slider>();
+                                          }}});
+        app->engine().scenes().LoadFirst(50);
+    }
+    int Run(const std::string& text) {
+        Script script(*app, out);
+        return script.Run(text, "test");
+    }
+};
+
+TEST(Script, PressesButtonsByNameOrHandler) {
+    Fixture f;
+    EXPECT_EQ(f.Run("press playButton\npress PlayFunction\n# a comment\n\n"), 0);
+    EXPECT_EQ(f.panel->plays, 2);
+}
+
+TEST(Script, PressingAHiddenOrDisabledButtonFails) {
+    struct Case {
+        const char* line;
+        const char* error;
+    };
+    const Case cases[] = {{"press hiddenButton", "the button is hidden"},
+                          {"press Secret", "the button is hidden"},
+                          {"press claimButton", "the button is disabled"},
+                          {"press nothingHere", "no button is named so"},
+                          {"jump 3", "unknown command jump"},
+                          {"set-string name \"open", "not closed"}};
+    for (const Case& c : cases) {
+        Fixture f;
+        EXPECT_EQ(f.Run(std::string("frames 1\n") + c.line + "\n"), 1) << c.line;
+        EXPECT_TRUE(f.app->console().Contains("test:2: ")) << "the error names its line";
+        EXPECT_TRUE(f.app->console().Contains(c.error)) << c.line;
+        EXPECT_EQ(f.panel->secrets, 0);
+    }
+}
+
+TEST(Script, PrintsWhatTheGameShows) {
+    Fixture f;
+    ASSERT_EQ(f.Run("set-int cash 500\nset-float volume 0.5\nset-string name \"Ann \\\"A\\\"\"\n"
+                    "slider volumeBar 0.25\nprint pref cash\nprint pref volume\nprint pref name\nprint pref none\n"
+                    "print text zoomX\nprint shown hiddenButton\nprint enabled claimButton\nprint enabled playButton\n"
+                    "print scene\n"),
+              0);
+    EXPECT_EQ(f.out.str(),
+              "pref cash = 500\npref volume = 0.5\npref name = \"Ann \"A\"\"\npref none = (not set)\n"
+              "text zoomX = \"10 X\"\nshown hiddenButton = false\nenabled claimButton = false\n"
+              "enabled playButton = true\nscene = 50 Buttons\n");
+    EXPECT_FLOAT_EQ(f.slider->value(), 0.25f);
+}
+
+TEST(Script, WaitRunsUnscaledFramesAndKeysArriveInTheNextOne) {
+    Fixture f;
+    f.app->engine().time().SetTimeScale(0);
+    const int64_t before = f.app->engine().time().frameCount();
+    ASSERT_EQ(f.Run("wait 0.5\nkey Space\nframes 1\n"), 0);
+    EXPECT_EQ(f.app->engine().time().frameCount() - before, 21);
+    EXPECT_EQ(f.panel->spaces, 1);
+}
+
+}  // namespace

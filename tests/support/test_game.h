@@ -1,0 +1,67 @@
+#pragma once
+// A headless engine for tests: a real SQLite store in a fresh temporary folder, a fake clock, a
+// seeded generator, and frames of a fixed length.
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/analytics/analytics.h"
+#include "platform/clock/clock.h"
+#include "platform/console/console.h"
+#include "platform/core/engine.h"
+#include "platform/input/input.h"
+#include "platform/random/random.h"
+#include "platform/store/preference_store.h"
+
+namespace test {
+
+/// A folder under the system's temporary folder, removed with the object.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::string& path() const { return path_; }
+    std::string File(const std::string& name) const { return path_ + "/" + name; }
+
+private:
+    std::string path_;
+};
+
+class TestGame {
+public:
+    static constexpr int64_t FrameNs = 25'000'000;  // 40 frames per second
+
+    TestGame();
+    ~TestGame();
+
+    fs::Engine& engine() { return *engine_; }
+    fs::Scene& scene() { return engine_->scenes().active(); }
+    fs::PreferenceStore& prefs() { return *prefs_; }
+    fs::Console& console() { return console_; }
+    fs::FakeClock& clock() { return clock_; }
+    fs::Input& input() { return input_; }
+    const TempDir& dir() const { return dir_; }
+
+    /// Registers scene `number` with one build stage and opens it before the first frame.
+    void Open(int number, fs::SceneStage build, std::string name = "Test");
+    /// Runs `n` frames of `ns` nanoseconds each.
+    void Frames(int n, int64_t ns = FrameNs);
+    /// Runs frames until `seconds` of real time have passed.
+    void Seconds(double seconds) { Frames(static_cast<int>(seconds * 1e9 / FrameNs + 0.5)); }
+
+private:
+    TempDir dir_;
+    fs::Console console_;
+    std::unique_ptr<fs::PreferenceStore> prefs_;
+    fs::FakeClock clock_{fs::DateTime{2026, 12, 22, 12, 0, 0, 0}};
+    fs::Random random_{1};
+    fs::Input input_;
+    std::unique_ptr<fs::AnalyticsService> gameAnalytics_, appAnalytics_, engineAnalytics_;
+    std::unique_ptr<fs::Services> services_;
+    std::unique_ptr<fs::Engine> engine_;
+};
+
+}  // namespace test
