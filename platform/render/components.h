@@ -1,0 +1,32 @@
+#pragma once
+// What the renderer draws: meshes on objects, seen through cameras.
+
+#include <cstdint>
+
+#include "platform/core/object.h"
+#include "platform/render/mesh.h"
+
+namespace fs {
+
+/// Draws a mesh at its object's world transform while the object is effectively shown.
+class MeshRenderer : public Component {
+public:
+    MeshRenderer() = default;
+    MeshRenderer(MeshRef m, MaterialRef mat) : mesh(std::move(m)), material(std::move(mat)) {}
+    MeshRef mesh;
+    MaterialRef material;
+    bool castShadows = true;
+};
+
+/// A camera. Several may exist in a scene; the shown camera with the highest depth draws the world.
+class Camera : public Component {
+public:
+    float fieldOfView = 60;        ///< vertical, in degrees
+    float nearClip = 0.1f;         ///< units
+    float farClip = 3000;          ///< units
+    uint32_t cullingMask = ~0u;    ///< bit N set: objects on layer N are drawn
+    int depth = 0;
+    bool DrawsLayer(int layer) const { return layer >= 0 && layer < 32 && (cullingMask >> layer) & 1u; }
+};
+
+}  // namespace fs
