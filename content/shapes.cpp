@@ -1,0 +1,158 @@
+#include "content/shapes.h"
+
+#include <cmath>
+
+namespace content {
+namespace {
+
+/// Adds one flat triangle (a, b, c counter-clockwise seen from outside).
+void Tri(Mesh& m, Vec3 a, Vec3 b, Vec3 c, Color32 col) {
+    Vec3 n = glm::cross(b - a, c - a);
+    const float len = glm::length(n);
+    n = len > 1e-12f ? n / len : Vec3(0, 1, 0);
+    const auto base = static_cast<uint32_t>(m.positions.size());
+    for (const Vec3& p : {a, b, c}) {
+        m.positions.push_back(p);
+        m.normals.push_back(n);
+        m.colors.push_back(col);
+    }
+    m.indices.insert(m.indices.end(), {base, base + 1, base + 2});
+}
+
+void Quad(Mesh& m, Vec3 a, Vec3 b, Vec3 c, Vec3 d, Color32 col) {
+    Tri(m, a, b, c, col);
+    Tri(m, a, c, d, col);
+}
+
+Vec3 Ring(float radius, float angle, float y) { return {radius * std::cos(angle), y, radius * std::sin(angle)}; }
+
+}  // namespace
+
+// Winding: the world is left-handed (+X right, +Y up, +Z forward), so "counter-clockwise seen from
+// outside" in our maths is the order whose cross product points outwards.
+
+Mesh Box(Vec3 size, Color32 color) {
+    Mesh m;
+    m.name = "box";
+    const Vec3 h = size * 0.5f;
+    const Vec3 p[8] = {{-h.x, -h.y, -h.z}, {h.x, -h.y, -h.z}, {h.x, h.y, -h.z}, {-h.x, h.y, -h.z},
+                       {-h.x, -h.y, h.z},  {h.x, -h.y, h.z},  {h.x, h.y, h.z},  {-h.x, h.y, h.z}};
+    Quad(m, p[0], p[3], p[2], p[1], color);  // -Z
+    Quad(m, p[4], p[5], p[6], p[7], color);  // +Z
+    Quad(m, p[0], p[4], p[7], p[3], color);  // -X
+    Quad(m, p[1], p[2], p[6], p[5], color);  // +X
+    Quad(m, p[3], p[7], p[6], p[2], color);  // +Y
+    Quad(m, p[0], p[1], p[5], p[4], color);  // -Y
+    m.ComputeBounds();
+    return m;
+}
+
+Mesh Cylinder(float radius, float height, int sides, Color32 color) {
+    Mesh m;
+    m.name = "cylinder";
+    const float y0 = -height * 0.5f, y1 = height * 0.5f;
+    const float step = 2 * fs::Pi / static_cast<float>(sides);
+    for (int i = 0; i < sides; ++i) {
+        const float a0 = step * i, a1 = step * (i + 1);
+        const Vec3 b0 = Ring(radius, a0, y0), b1 = Ring(radius, a1, y0);
+        const Vec3 t0 = Ring(radius, a0, y1), t1 = Ring(radius, a1, y1);
+        Quad(m, b0, t0, t1, b1, color);
+        Tri(m, Vec3(0, y1, 0), t1, t0, color);
+        Tri(m, Vec3(0, y0, 0), b0, b1, color);
+    }
+    m.ComputeBounds();
+    return m;
+}
+
+Mesh Cone(float radius, float height, int sides, Color32 color) {
+    Mesh m;
+    m.name = "cone";
+    const float y0 = -height * 0.5f;
+    const Vec3 tip(0, height * 0.5f, 0);
+    const float step = 2 * fs::Pi / static_cast<float>(sides);
+    for (int i = 0; i < sides; ++i) {
+        const Vec3 b0 = Ring(radius, step * i, y0), b1 = Ring(radius, step * (i + 1), y0);
+        Tri(m, b0, tip, b1, color);
+        Tri(m, Vec3(0, y0, 0), b0, b1, color);
+    }
+    m.ComputeBounds();
+    return m;
+}
+
+Mesh Sphere(float radius, int rings, int sides, Color32 color) {
+    Mesh m;
+    m.name = "sphere";
+    auto point = [&](int ring, int side) {
+        const float theta = fs::Pi * static_cast<float>(ring) / static_cast<float>(rings);  // from the top
+        const float phi = 2 * fs::Pi * static_cast<float>(side) / static_cast<float>(sides);
+        return Vec3(radius * std::sin(theta) * std::cos(phi), radius * std::cos(theta),
+                    radius * std::sin(theta) * std::sin(phi));
+    };
+    for (int r = 0; r < rings; ++r) {
+        for (int s = 0; s < sides; ++s) {
+            const Vec3 a = point(r, s), b = point(r, s + 1), c = point(r + 1, s + 1), d = point(r + 1, s);
+            if (r == 0)
+                Tri(m, a, c, d, color);
+            else if (r == rings - 1)
+                Tri(m, a, b, d, color);
+            else
+                Quad(m, a, b, c, d, color);
+        }
+    }
+    m.ComputeBounds();
+    return m;
+}
+
+Mesh Capsule(float radius, float height, int sides, Color32 color) {
+    Mesh m;
+    m.name = "capsule";
+    const float body = std::max(0.0f, height - 2 * radius);
+    const int capRings = 3;
+    auto point = [&](int ring, int side) {
+        // Rings 0..capRings on the top cap, capRings+1..2capRings+1 on the bottom one.
+        const bool top = ring <= capRings;
+        const int k = top ? ring : ring - 1;
+        const float theta = 0.5f * fs::Pi * static_cast<float>(k) / static_cast<float>(capRings);
+        const float phi = 2 * fs::Pi * static_cast<float>(side) / static_cast<float>(sides);
+        const float y = radius * std::cos(theta) + (top ? body * 0.5f : -body * 0.5f);
+        return Vec3(radius * std::sin(theta) * std::cos(phi), y, radius * std::sin(theta) * std::sin(phi));
+    };
+    const int rings = 2 * capRings + 1;
+    for (int r = 0; r < rings; ++r) {
+        for (int s = 0; s < sides; ++s) {
+            const Vec3 a = point(r, s), b = point(r, s + 1), c = point(r + 1, s + 1), d = point(r + 1, s);
+            if (r == 0)
+                Tri(m, a, c, d, color);
+            else if (r == rings - 1)
+                Tri(m, a, b, d, color);
+            else
+                Quad(m, a, b, c, d, color);
+        }
+    }
+    m.ComputeBounds();
+    return m;
+}
+
+Mesh Plane(float sizeX, float sizeZ, Color32 color) {
+    Mesh m;
+    m.name = "plane";
+    const float x = sizeX * 0.5f, z = sizeZ * 0.5f;
+    Quad(m, {-x, 0, -z}, {-x, 0, z}, {x, 0, z}, {x, 0, -z}, color);
+    m.ComputeBounds();
+    return m;
+}
+
+void Append(Mesh& into, const Mesh& part, Vec3 offset, fs::Quat rotation) {
+    const auto base = static_cast<uint32_t>(into.positions.size());
+    for (size_t i = 0; i < part.positions.size(); ++i) {
+        into.positions.push_back(rotation * part.positions[i] + offset);
+        into.normals.push_back(rotation * part.normals[i]);
+        into.colors.push_back(part.colors[i]);
+    }
+    for (uint32_t idx : part.indices) into.indices.push_back(base + idx);
+    into.ComputeBounds();
+}
+
+fs::MeshRef Share(Mesh mesh) { return std::make_shared<const Mesh>(std::move(mesh)); }
+
+}  // namespace content
