@@ -11,7 +11,7 @@ void FireBaseInit::Awake() { instance = this; }
 
 void FireBaseInit::Custum_Analytics(std::string_view custum) noexcept {
     try {
-        if (fs::AnalyticsService* app = services().appAnalytics) app->Send("event", {{"name", std::string(custum)}});
+        if (fs::AppAnalyticsService* app = services().appAnalytics) app->LogEvent(custum);
     } catch (...) {
         // An analytics failure is never the player's problem.
     }
