@@ -71,6 +71,8 @@ struct Settings {
     double rewardedSeconds = 10;
     /// Close by itself when its time is up (headless runs); otherwise the card's close button does it.
     bool autoClose = true;
+    /// Seconds between the end of the countdown (and the reward) and closing by itself.
+    double autoCloseDelay = 0.25;
     /// Answer on this many threads at wall-clock times instead of at the engine's frames.
     bool freeRunning = false;
     int callbackThreads = 1;

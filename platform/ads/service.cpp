@@ -233,9 +233,10 @@ void Service::RequestShow(const std::shared_ptr<Advert>& ad) {
             if (rewarded) shown_->rewarded = true;
         }
         if (rewarded) {
+            Record("reward rewarded " + ad->unitId());
             if (auto h = ad->Handlers(); h.userEarnedReward) h.userEarnedReward(Reward{});
         }
-        if (settings_.autoClose) Schedule(0.25, [this, ad] { FinishShow(ad); });
+        if (settings_.autoClose) Schedule(settings_.autoCloseDelay, [this, ad] { FinishShow(ad); });
     });
 }
 
