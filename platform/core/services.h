@@ -14,6 +14,7 @@ namespace fs {
 class AppAnalyticsService;
 class Clock;
 class Console;
+class DeviceBridge;
 class EngineAnalyticsService;
 class GameAnalyticsService;
 class Input;
@@ -51,6 +52,8 @@ public:
     ads::Service* ads = nullptr;
     /// Internet reachability; null reads as offline.
     Network* network = nullptr;
+    /// Links, the installed-app lookup and sharing; null does nothing.
+    DeviceBridge* bridge = nullptr;
 };
 
 }  // namespace fs

@@ -23,6 +23,7 @@ ServiceHost::ServiceHost(HostSettings settings, Clock& clock, Console& console) 
     services_->appAnalytics = appAnalytics_.get();
     services_->engineAnalytics = engineAnalytics_.get();
     services_->network = &network_;
+    services_->bridge = &bridge_;
 
     ads_ = std::make_unique<ads::Service>(settings.ads, services_->mainThread, console);
     services_->ads = ads_.get();

@@ -9,6 +9,7 @@
 
 #include "platform/ads/ads.h"
 #include "platform/analytics/analytics.h"
+#include "platform/bridge/bridge.h"
 #include "platform/core/services.h"
 #include "platform/input/input.h"
 #include "platform/net/network.h"
@@ -40,6 +41,7 @@ public:
     Input& input() { return input_; }
     Random& random() { return random_; }
     Network& network() { return network_; }
+    DeviceBridge& bridge() { return bridge_; }
     ads::Service& ads() { return *ads_; }
     GameAnalyticsService& gameAnalytics() { return *gameAnalytics_; }
     AppAnalyticsService& appAnalytics() { return *appAnalytics_; }
@@ -52,6 +54,7 @@ private:
     Random random_;
     Input input_;
     Network network_;
+    DeviceBridge bridge_;
     std::unique_ptr<GameAnalyticsService> gameAnalytics_;
     std::unique_ptr<AppAnalyticsService> appAnalytics_;
     std::unique_ptr<EngineAnalyticsService> engineAnalytics_;
