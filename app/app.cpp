@@ -19,6 +19,10 @@ App::App(const Options& options) : options_(options) {
             ? 1
             : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
     host.ads.seed = host.seed;
+    if (options_.offline) {
+        host.network = fs::Reachability::NotReachable;
+        host.webAnswer = false;
+    }
     host_ = std::make_unique<fs::ServiceHost>(host, clock_, console_);
 
     engine_ = std::make_unique<fs::Engine>(host_->services());

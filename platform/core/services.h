@@ -21,6 +21,7 @@ class Input;
 class Network;
 class PreferenceStore;
 class Random;
+class WebRequests;
 namespace ads {
 class Service;
 }
@@ -54,6 +55,8 @@ public:
     Network* network = nullptr;
     /// Links, the installed-app lookup and sharing; null does nothing.
     DeviceBridge* bridge = nullptr;
+    /// One-shot web requests; null answers nothing.
+    WebRequests* web = nullptr;
 };
 
 }  // namespace fs

@@ -27,12 +27,16 @@ ServiceHost::ServiceHost(HostSettings settings, Clock& clock, Console& console) 
 
     ads_ = std::make_unique<ads::Service>(settings.ads, services_->mainThread, console);
     services_->ads = ads_.get();
+    web_ = std::make_unique<WebRequests>(services_->mainThread);
+    web_->ForceAnswer(settings.webAnswer);
+    services_->web = web_.get();
     services_->beforeMainThreadWork.push_back([ads = ads_.get()](int64_t realNs) { ads->AdvanceTo(realNs); });
 }
 
 ServiceHost::~ServiceHost() {
-    // The advertising threads stop first: their answers must not outlive what they would reach.
+    // The service threads stop first: their answers must not outlive what they would reach.
     ads_.reset();
+    web_.reset();
     Flush();
 }
 

@@ -13,6 +13,7 @@
 #include "platform/core/services.h"
 #include "platform/input/input.h"
 #include "platform/net/network.h"
+#include "platform/net/web_request.h"
 #include "platform/random/random.h"
 #include "platform/store/preference_store.h"
 
@@ -27,6 +28,8 @@ struct HostSettings {
     ads::Settings ads;
     /// Overrides what the device says about the network (tests, --offline).
     std::optional<Reachability> network;
+    /// Answers every web request with this instead of asking the network (tests, --offline).
+    std::optional<bool> webAnswer;
 };
 
 class ServiceHost {
@@ -42,6 +45,7 @@ public:
     Random& random() { return random_; }
     Network& network() { return network_; }
     DeviceBridge& bridge() { return bridge_; }
+    WebRequests& web() { return *web_; }
     ads::Service& ads() { return *ads_; }
     GameAnalyticsService& gameAnalytics() { return *gameAnalytics_; }
     AppAnalyticsService& appAnalytics() { return *appAnalytics_; }
@@ -60,6 +64,7 @@ private:
     std::unique_ptr<EngineAnalyticsService> engineAnalytics_;
     std::unique_ptr<Services> services_;
     std::unique_ptr<ads::Service> ads_;
+    std::unique_ptr<WebRequests> web_;
 };
 
 }  // namespace fs

@@ -24,6 +24,7 @@ TestGame::TestGame(const std::function<void(fs::HostSettings&)>& adjust) {
     settings.dataDir = dir_.path();
     // Tests never depend on the machine's network: online unless a test says otherwise.
     settings.network = fs::Reachability::ViaLocalAreaNetwork;
+    settings.webAnswer = false;  // and no real web requests: the probe answers "no connection"
     if (adjust) adjust(settings);
     host_ = std::make_unique<fs::ServiceHost>(settings, clock_, console_);
     engine_ = std::make_unique<fs::Engine>(host_->services());
