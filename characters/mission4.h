@@ -1,10 +1,71 @@
 #pragma once
-// The bomb set piece.
+// The bomb set piece: a worker walks to the crate and stops. In missions 4 and 11 he runs off
+// after 5 s of work (and fails the mission if he reaches his escape point); in any other mission
+// the bomb goes off 5 s after he stopped, unless he is dead by then.
 
 #include "platform/core/behaviour.h"
+#include <array>
+#include <vector>
+
+#include "platform/core/scene.h"
+
+namespace fs {
+class NavMeshAgent;
+}
+class CharacterGenericHandler;
 
 class Mission4 : public fs::Behaviour {
 public:
     static inline bool explode = false;   ///< the bomb has gone off
     static inline bool chutiyap = false;  ///< the worker has finished its work and runs
+
+    static constexpr double WorkSeconds = 5;
+
+    fs::Template explosion;
+    fs::Ref<CharacterGenericHandler> character;
+    fs::Ref<fs::Object> crate;
+
+    void Start() override;
+    void Update() override;
+
+private:
+    fs::Routine ChutiyapRoutine();
+    fs::Routine Explode();
+    bool once_ = false;
+};
+
+/// Completes the mission as soon as any one of its six targets is dead.
+class Chapter1CompletionHandler : public fs::Behaviour {
+public:
+    std::array<fs::Ref<CharacterGenericHandler>, 6> levelTarget;  ///< `level1Target` ... `level6Target`
+    void Update() override;
+};
+
+/// Declares a chapter-1 mission complete once every one of its targets is dead.
+class MissionCompletionScript : public fs::Behaviour {
+public:
+    /// `mission1Char` ... `mission30Char5`: the targets of mission N, in order, at index N.
+    std::array<std::vector<fs::Ref<CharacterGenericHandler>>, 31> missionChar;
+    void Update() override;
+};
+
+/// Drives a car to its stop on the navigation mesh, stops within 3 units of it and, 2 s later,
+/// shows the client it drops off.
+class BossCarScript : public fs::Behaviour {
+public:
+    static constexpr float Speed = 10;
+    static constexpr float StopRadius = 3;
+
+    fs::Ref<fs::NavMeshAgent> thisAgent;
+    fs::Vec3 stop1{0};
+    fs::Ref<fs::Object> target;
+
+    void Start() override;
+    void Update() override;
+    float distance() const { return distance_; }
+
+private:
+    fs::Routine DropingClient();
+    float distance_ = 0;
+    bool dropping_ = false;
 };

@@ -1,11 +1,27 @@
 #pragma once
-// The mission controller of the chapter-1 mission scene.
+// The mission controller of the chapter-1 mission scene: picks the mission's set-up, keeps the
+// player's health, turns the alarm into enemy fire, turns the outcome flags into the completion
+// and failure sequences, pays the reward, unlocks the next mission, and runs the panels' buttons.
 
+#include <string>
+#include <vector>
+
+#include "platform/audio/audio.h"
 #include "platform/core/behaviour.h"
+#include "platform/ui/layout.h"
+#include "platform/ui/touch_pad.h"
+#include "platform/ui/widgets.h"
+
+namespace fs {
+class Animator;
+}
+class CharacterGenericHandler;
+class MediationHandler;
+class Player_Controller;
 
 class General : public fs::Behaviour {
 public:
-    // Cross-scene state (whole process; cleared by the mission scene where its rules say so).
+    // --- cross-scene state ------------------------------------------------------------------
     static inline fs::Ref<General> Instence;          ///< the controller of the running mission scene
     static inline bool complete = false;              ///< the mission is won
     static inline bool fail = false;                  ///< the mission is lost
@@ -16,4 +32,121 @@ public:
     static inline bool doubleRewardedAdSeen = false;
     static inline bool skipRewardedAdClicked = false;
     static inline bool skipRewardedAdSeen = false;
+
+    // --- the rules' numbers --------------------------------------------------------------------
+    static constexpr float HitDamage = 15;
+    static constexpr float HitDamageMission14 = 52;
+    static constexpr float ScopedSensitivity = 0.75f;
+    static constexpr float SirenVolume = 0.215f;
+
+    // --- scene references ------------------------------------------------------------------------
+    std::vector<fs::Ref<fs::Object>> levels;  ///< entry N-1 is mission N's set-up
+    fs::Ref<fs::Object> PlayerControles;
+    fs::Ref<fs::Object> crosshairPanel, scopePanel;
+    fs::Ref<fs::Object> completePanel, failedUi, pauseUi, settingsUi, loadingUi;
+    fs::Ref<fs::Object> headShot;
+    fs::Ref<fs::Object> bloodUi;
+    fs::Ref<fs::Image> heathFg;
+    fs::Ref<fs::Slider> zoomer;
+    fs::Ref<fs::Text> zoomX;
+    fs::Ref<fs::Slider> volumeBar, sensitivitybar;
+    fs::Ref<fs::Image> qualityLevel1, qualityLevel2, qualityLevel3;
+    fs::Ref<fs::TouchPad> cameraMover;
+    fs::Ref<fs::Text> current_Level;
+    fs::Ref<fs::Text> basicCash, basicGold, cashBonus, goldBonus, combinedCash, combinedGold, xpLevel;
+    fs::Ref<fs::Text> tempText, doubleMoneyText;
+    fs::Ref<fs::Button> claimButton;
+    fs::Ref<fs::Text> failReason;
+    fs::Ref<fs::Object> dialogBox;
+    fs::Ref<fs::Animator> DiologBoxAnim;
+    fs::Ref<fs::Image> musicOn, musicOf, soundOn, soundOf;
+    fs::Ref<fs::Object> Music;
+    fs::Ref<fs::AudioSource> endAudio;
+    fs::SoundRef completedClip, failedClip, attackClip, damageClip;
+    fs::Ref<fs::AudioSource> shootingSound;
+    fs::Ref<fs::AudioSource> bgSoundCalm, bgSoundChaos;
+    fs::Ref<fs::AudioSource> syrenSound;
+    fs::Ref<fs::AudioSource> zoomSound;
+    fs::SoundRef zoomIn;
+    fs::Ref<CharacterGenericHandler> m25, m29_1, m29_2;
+    fs::Ref<Player_Controller> player;
+    fs::Ref<fs::Canvas> thisCanvas;
+    fs::Ref<MediationHandler> mediationHandler;
+
+    // --- state -------------------------------------------------------------------------------------
+    float health = 100;
+    float damageDelay = 6;
+    bool damage = false;
+    bool bonus = false;
+    bool bg = false;
+    float uiDelay = 3;
+    bool audio = false;
+    bool loading = false;
+    bool once = false;
+    int completionCash = 0, completionGold = 0, overallXp = 0, bonusCash = 0, bonusGold = 0, totalCash = 0,
+        totalGold = 0;
+    int temp = 0;
+    int currentLevel = 0;
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+    // --- buttons ----------------------------------------------------------------------------------------
+    void PauseFunction();
+    void timeScale();
+    void Resumefunction();
+    void SettingsFunction();
+    void SettingsClose();
+    void RestartFunction();
+    void RestartButton() { RestartFunction(); }
+    void MainMenuFunction();
+    void NextFunction();
+    void StartNextMission();
+    void DoubleReward();
+    void SkipButton();
+    void GiveReward();
+    void NextFunctionSkip();
+    void LowQuality();
+    void MediumQuality();
+    void HighQuality();
+    void MusicOf();
+    void MusicOn();
+    void SoundOf();
+    void SoundOn();
+    void Shoot();
+    void ZoomSoundPlay();
+    void CanvasCheck();
+    void All_EnemyDead();
+    /// True when the device has a launch intent for `bundleId`; false when it has none or the lookup fails.
+    bool CheckAppInstallation(const std::string& bundleId);
+
+    // --- the rules (public so that tests and the bot can read them) ------------------------------------
+    void LevelStarter();
+    void LevelCompletionRewards();
+    void CompletionPrefs();
+    void CompleteFunction();
+    void FailedFunction();
+    /// The zoom read-out for a zoom slider value: "10 X" at 5, "0 X" at 30.
+    static std::string ZoomReadout(float zoomerValue);
+
+private:
+    fs::Routine DamagePlayer();
+    fs::Routine ShootingDealy();
+    fs::Routine ShootingSound();
+    fs::Routine showHeadShotImage();
+    fs::Routine EndAudioDelay();
+    fs::Routine FailingFourteen();
+    fs::Routine LoadingPanelDelay();
+
+    void StartEnemyFire();
+    void StopEnemyFire(bool hideBlood);
+    void EnemyFireRules(int mission);
+    void SetAimingControls(bool on);
+    fs::Audio* audioSystem() const;
+    static bool Dead(const fs::Ref<CharacterGenericHandler>& c);
+
+    fs::RoutineId damageRoutine_ = 0;
+    bool fourteenStarted_ = false;
+    double bloodShownAt_ = -1;  // game time the blood overlay appeared; negative while hidden
 };

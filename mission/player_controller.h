@@ -1,7 +1,18 @@
 #pragma once
-// The sniper: look, scope, zoom, fire and reload.
+// The sniper: looks around with the "cam" touch-pad, moves the eye between the hip and the scope,
+// scopes in and out with the zoom slider, fires with a short trigger delay, reloads, and raises the
+// alarm two seconds after every shot. A shot is published to hit detection through `shootNow`.
 
+#include <cstdint>
+
+#include "platform/audio/audio.h"
 #include "platform/core/behaviour.h"
+#include "platform/ui/widgets.h"
+
+namespace fs {
+class Animation;
+class Camera;
+}  // namespace fs
 
 class Player_Controller : public fs::Behaviour {
 public:
@@ -10,4 +21,80 @@ public:
     /// 1: the cross-hair rests on a character while at most one target lives; 0: anything else;
     /// 2: the bullet camera has hit.
     static inline int detected = 0;
+
+    static constexpr float TriggerDelay = 0.2f;
+    static constexpr float AlarmDelay = 2.0f;
+    static constexpr float ScopeDelay = 0.3f;
+    static constexpr float HipFieldOfView = 57;
+    static constexpr float FullyOut = 30;
+
+    fs::Ref<fs::Animation> sniperAnim;
+    fs::Ref<fs::Camera> Camera;
+    fs::Ref<fs::Object> defaultPoint;
+    fs::Ref<fs::Object> scopePoint;
+    uint32_t zoomedOutCulling = ~0u;
+    uint32_t zoomedInCulling = ~0u;
+    fs::Ref<fs::Object> scopePanel, noScopePanel;
+    fs::Ref<fs::Slider> zoomSlide;
+    fs::Ref<fs::Image> zoomFiller;
+    fs::Ref<fs::Object> muzzle;
+    float scopingSpeed = 6;  ///< units per second
+    fs::Ref<fs::AudioSource> gunSounds;
+    fs::SoundRef sniperShoot, sniperReload;
+
+    bool scopeIn = false;
+    bool scopeOut = false;
+    bool zoomed = false;
+    float delayForScope = ScopeDelay;
+    bool ready = true;
+    float CurrentZoomValue = FullyOut;
+
+    void Start() override;
+    void Update() override;
+
+    /// Fires (after the trigger delay, if the rifle is ready then).
+    void ShootButtonFunction();
+    /// Toggles scoping in and out (the zoom slider's rule overrides it every frame).
+    void ScopeInFunction();
+    /// Zoom slider fully out, scope out.
+    void CloseScopeAuto();
+
+    /// The zoom gauge's fill for a slider value, or a negative value for "leave it as it is".
+    static float GaugeFill(float sliderValue);
+
+private:
+    fs::Routine Fire();
+    fs::Routine ShotRoutine();
+    fs::Routine RaiseAlarm();
+    fs::Routine AfterHitReload();
+    fs::Routine ClosingScope();
+    fs::Routine ReopeningScope();
+    void Look();
+
+    double shootNowSeenAt_ = -1;   // game time `shootNow` was first seen set
+    bool lookInitialised_ = false;
+    float pitch_ = 0, yaw_ = 0;    // the head's own angles (no limits: a full circle either way)
+    fs::Quat lastSet_{1, 0, 0, 0};
+};
+
+/// Picks the scope overlay the armory chose ("ingamescope").
+class ScopeController : public fs::Behaviour {
+public:
+    std::vector<fs::Ref<fs::Object>> scopes;
+    fs::Ref<fs::Image> gpScope;
+    std::vector<fs::SpriteRef> scopeList;
+
+    void Awake() override;
+};
+
+/// Clicks whenever the gameplay camera's field of view changes.
+class ZoomSoundHandler : public fs::Behaviour {
+public:
+    fs::Ref<fs::Camera> zoomCamera;
+    fs::Ref<fs::AudioSource> zoomSound;
+    fs::SoundRef zoomIn, zoomOut;
+    float currentFov = Player_Controller::HipFieldOfView;
+
+    void Start() override;
+    void Update() override;
 };
