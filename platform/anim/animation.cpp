@@ -148,6 +148,10 @@ const Animated::Binding& Animated::Bind(const AnimationClip& clip) {
 }
 
 void Animated::Advance(float seconds) {
+    if (!begun_) {
+        begun_ = true;
+        Begin();
+    }
     const float dt = std::max(0.0f, seconds) * speed_;
     std::vector<Playing> added;
     for (size_t i = 0; i < playing_.size(); ++i) {
@@ -338,12 +342,8 @@ float Animation::Time(std::string_view name) const {
     return p ? p->time : 0;
 }
 
-void Animation::OnActiveChanged(bool active) {
-    Animated::OnActiveChanged(active);
-    if (active && !autoPlayed_) {
-        autoPlayed_ = true;
-        if (!playAutomatically.empty()) Play(playAutomatically);
-    }
+void Animation::Begin() {
+    if (playing_.empty() && !playAutomatically.empty()) Play(playAutomatically);
 }
 
 void Animation::OnFinished(Playing& p, std::vector<Playing>&) {
@@ -412,12 +412,8 @@ bool Animator::stateFinished() const {
     return false;
 }
 
-void Animator::OnActiveChanged(bool active) {
-    Animated::OnActiveChanged(active);
-    if (active && !entered_) {
-        entered_ = true;
-        if (controller_ && !controller_->entry.empty()) Play(controller_->entry);
-    }
+void Animator::Begin() {
+    if (playing_.empty() && controller_ && !controller_->entry.empty()) Play(controller_->entry);
 }
 
 void Animator::OnFinished(Playing& p, std::vector<Playing>& added) {

@@ -118,6 +118,8 @@ protected:
 
     /// Called when a state that does not loop has reached its end.
     virtual void OnFinished(Playing& /*p*/, std::vector<Playing>& /*added*/) {}
+    /// Called before the first frame's advance (the clip or state to start with).
+    virtual void Begin() {}
     void OnActiveChanged(bool active) override;
     void OnDetached() override;
     Playing* FindPlaying(const AnimationClip* clip);
@@ -148,6 +150,7 @@ private:
     std::unordered_multimap<std::string, std::function<void()>> handlers_;
     std::vector<std::string> fired_;
     bool registered_ = false;
+    bool begun_ = false;
 };
 
 /// The clip player: named clips, played alone or cross-faded.
@@ -174,18 +177,17 @@ public:
     /// Seconds since the clip started (not wrapped), 0 when it is not playing.
     float Time(std::string_view name) const;
 
-    /// The clip played when the object is first shown ("" = none).
+    /// The clip played from the first frame, unless another was asked for first ("" = none).
     std::string playAutomatically;
 
 protected:
-    void OnActiveChanged(bool active) override;
+    void Begin() override;
     void OnFinished(Playing& p, std::vector<Playing>& added) override;
 
 private:
     const ClipRef* Find(std::string_view name) const;
     const Playing* FindPlaying(std::string_view name) const;
     std::vector<ClipRef> clips_;
-    bool autoPlayed_ = false;
 };
 
 /// A named state of a state machine: a clip at a speed, and what follows it.
@@ -198,7 +200,7 @@ struct AnimatorState {
 
 struct AnimatorController {
     std::vector<AnimatorState> states;
-    std::string entry;  ///< played when the object is first shown ("" = none until Play)
+    std::string entry;  ///< played from the first frame unless another state was asked for ("" = none)
     const AnimatorState* Find(std::string_view name) const;
 };
 using ControllerRef = std::shared_ptr<const AnimatorController>;
@@ -224,13 +226,12 @@ public:
     bool stateFinished() const;
 
 protected:
-    void OnActiveChanged(bool active) override;
+    void Begin() override;
     void OnFinished(Playing& p, std::vector<Playing>& added) override;
 
 private:
     Playing Start(const AnimatorState& s) const;
     ControllerRef controller_;
-    bool entered_ = false;
 };
 
 /// Advances the scene's clip players and state machines once per frame (after the routines).

@@ -306,7 +306,8 @@ void PhysicsWorld::TryMakeJoint(JointState& j) {
     const JointDef& d = joint.def();
     if (d.kind == JointKind::Hinge) {
         auto h = std::make_unique<btHingeConstraint>(*a->body, *b->body, fa, fb);
-        h->setLimit(d.lowerAngle * DegToRad, d.upperAngle * DegToRad);
+        // Bullet measures the hinge the other way round: its angle is minus our turn about the axis.
+        h->setLimit(-d.upperAngle * DegToRad, -d.lowerAngle * DegToRad);
         j.constraint = std::move(h);
     } else {
         auto c = std::make_unique<btConeTwistConstraint>(*a->body, *b->body, fa, fb);

@@ -229,6 +229,34 @@ TEST(Physics, AContinuousBodyMeetsWhatItJumpedPast) {
     EXPECT_EQ(log, (std::vector<std::string>{"bullet hit head tag head"}));
 }
 
+TEST(Physics, AHingeTurnsOnlyWithinItsLimits) {
+    struct Case {
+        float spin;          // radians per second about the hinge axis
+        float least, most;   // where the stick ends up, degrees of pitch
+    };
+    for (const Case c : {Case{5, 45, 95}, Case{-5, -5, 45}}) {
+        test::TestGame game;
+        fs::Object* stick = nullptr;
+        fs::Joint* hinge = nullptr;
+        game.Open(1, [&](fs::Scene& s) {
+            s.System<fs::Physics>().SetGravity({0, 0, 0});
+            fs::Object& post = Solid(s, "post", {0, 2, 0}, {.shape = fs::Box{{0.1f, 0.1f, 0.1f}}});
+            fs::RigidBody& fixed = post.Add<fs::RigidBody>(fs::RigidBodyDef{.type = fs::BodyType::Kinematic});
+            stick = &Solid(s, "stick", {0, 1.9f, 0}, {.shape = fs::Capsule{0.05f, 0.5f}, .center = {0, -0.25f, 0}});
+            stick->Add<fs::RigidBody>(fs::RigidBodyDef{.angularDamping = 0}).SetAngularVelocity({c.spin, 0, 0});
+            hinge = &stick->Add<fs::Joint>(fs::JointDef{
+                .kind = fs::JointKind::Hinge, .connectedBody = &fixed, .axis = {1, 0, 0}, .lowerAngle = 0, .upperAngle = 90});
+        });
+        game.Seconds(1);
+        float pitch = fs::EulerAngles(stick->rotation()).x;
+        if (pitch > 180) pitch -= 360;
+        EXPECT_GE(pitch, c.least) << "spun at " << c.spin;
+        EXPECT_LE(pitch, c.most) << "spun at " << c.spin;
+        EXPECT_LT(hinge->separation(), 0.01f);
+        EXPECT_NEAR(fs::EulerAngles(stick->rotation()).y, 0, 0.5f);  // about its axis only
+    }
+}
+
 TEST(Physics, DestroyingColliderObjectsMidContactIsSafe) {
     // A handler that destroys both objects; the other side's handler must not run on freed things.
     class Destroyer : public fs::Behaviour {
