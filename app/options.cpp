@@ -50,6 +50,7 @@ Script commands:
   wait SECONDS | frames N | press NAME | slider OBJECT VALUE | key NAME
   set-int KEY V | set-float KEY V | set-string KEY "V"
   print pref KEY | print shown OBJECT | print enabled OBJECT | print text OBJECT | print scene
+  look CAMERA OBJECT [head|body] | print hit CAMERA
 )";
 }
 
