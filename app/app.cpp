@@ -11,33 +11,21 @@ App::App(const Options& options) : options_(options) {
     if (!options_.logFile.empty()) console_.OpenLogFile(options_.logFile);
     console_.EchoToStdout(options_.console);
 
-    std::string dataDir = options_.dataDir.empty() ? fs::DefaultDataDir() : options_.dataDir;
-    std::string error;
-    if (!fs::EnsureDirectory(dataDir, error)) {
-        console_.Warning(dataDir, "cannot create the data folder (" + error + "); progress will not be saved");
-    }
-    prefs_ = fs::OpenSqliteStore(dataDir + "/prefs.sqlite", console_);
-    if (!prefs_) prefs_ = fs::MakeMemoryStore();
-
-    const uint64_t seed = options_.seed.value_or(
+    fs::HostSettings host;
+    host.dataDir = options_.dataDir.empty() ? fs::DefaultDataDir() : options_.dataDir;
+    // A fixed-time run repeats exactly for a seed; a player's game gets a fresh one.
+    host.seed = options_.seed.value_or(
         options_.headless || options_.offscreen
             ? 1
             : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
-    random_.Seed(seed);
+    host.ads.seed = host.seed;
+    if (options_.offline) {
+        host.network = fs::Reachability::NotReachable;
+        host.webAnswer = false;
+    }
+    host_ = std::make_unique<fs::ServiceHost>(host, clock_, console_);
 
-    gameAnalytics_ = std::make_unique<fs::AnalyticsService>("game-analytics", dataDir + "/analytics/game-analytics.log",
-                                                            clock_, console_);
-    appAnalytics_ = std::make_unique<fs::AnalyticsService>("app-analytics", dataDir + "/analytics/app-analytics.log",
-                                                           clock_, console_);
-    engineAnalytics_ = std::make_unique<fs::AnalyticsService>(
-        "engine-analytics", dataDir + "/analytics/engine-analytics.log", clock_, console_);
-
-    services_ = std::make_unique<fs::Services>(console_, *prefs_, clock_, random_, input_, dataDir);
-    services_->gameAnalytics = gameAnalytics_.get();
-    services_->appAnalytics = appAnalytics_.get();
-    services_->engineAnalytics = engineAnalytics_.get();
-
-    engine_ = std::make_unique<fs::Engine>(*services_);
+    engine_ = std::make_unique<fs::Engine>(host_->services());
     frameNs_ = std::llround(1e9 / options_.fps);
 
     fs::SceneManager& scenes = engine_->scenes();
@@ -46,7 +34,7 @@ App::App(const Options& options) : options_(options) {
         console_.Log("farshot: there is no scene " + std::to_string(options_.scene));
         return;
     }
-    if (options_.mission) prefs_->Set(keys::currentmission, *options_.mission);
+    if (options_.mission) host_->prefs().Set(keys::currentmission, *options_.mission);
     // The boot scene makes the objects every later scene reaches; starting elsewhere needs them too.
     if (options_.scene != 0) BuildServiceObjects(scenes.kept());
     scenes.LoadFirst(options_.scene);
@@ -55,13 +43,13 @@ App::App(const Options& options) : options_(options) {
 
 App::~App() {
     if (engine_) engine_->Shutdown();
-    if (prefs_) prefs_->Flush();
 }
 
 void App::Step(int64_t count) {
     for (int64_t i = 0; i < count && !engine_->quitRequested(); ++i) {
-        input_.BeginFrame();
-        for (fs::Key k : pendingKeys_) input_.TapKey(k);
+        fs::Input& input = host_->input();
+        input.BeginFrame();
+        for (fs::Key k : pendingKeys_) input.TapKey(k);
         pendingKeys_.clear();
         engine_->Frame(frameNs_);
     }

@@ -6,13 +6,10 @@
 #include <vector>
 
 #include "app/options.h"
-#include "platform/analytics/analytics.h"
 #include "platform/clock/clock.h"
 #include "platform/console/console.h"
 #include "platform/core/engine.h"
-#include "platform/input/input.h"
-#include "platform/random/random.h"
-#include "platform/store/preference_store.h"
+#include "platform/host/service_host.h"
 
 class App {
 public:
@@ -23,8 +20,9 @@ public:
     bool ok() const { return ok_; }
     fs::Engine& engine() { return *engine_; }
     fs::Console& console() { return console_; }
-    fs::Input& input() { return input_; }
-    fs::PreferenceStore& prefs() { return *prefs_; }
+    fs::Input& input() { return host_->input(); }
+    fs::PreferenceStore& prefs() { return host_->prefs(); }
+    fs::ServiceHost& host() { return *host_; }
     const Options& options() const { return options_; }
 
     /// Runs `count` frames at the fixed frame time; stops early when the game quits.
@@ -37,12 +35,8 @@ public:
 private:
     Options options_;
     fs::Console console_;
-    std::unique_ptr<fs::PreferenceStore> prefs_;
     fs::SystemClock clock_;
-    fs::Random random_;
-    fs::Input input_;
-    std::unique_ptr<fs::AnalyticsService> gameAnalytics_, appAnalytics_, engineAnalytics_;
-    std::unique_ptr<fs::Services> services_;
+    std::unique_ptr<fs::ServiceHost> host_;
     std::unique_ptr<fs::Engine> engine_;
     std::vector<fs::Key> pendingKeys_;
     int64_t frameNs_ = 25'000'000;

@@ -44,6 +44,7 @@ Data and logs:
   --seed S              seed the random numbers (a seed repeats a fixed-time run exactly)
   --log FILE            append every console line to FILE
   --console             also print console lines on standard output
+  --offline             behave as if the device had no network (no adverts, no links)
   --help                show this text
 
 Script commands:
@@ -75,6 +76,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             o.offscreen = true;
         } else if (a == "--console") {
             o.console = true;
+        } else if (a == "--offline") {
+            o.offline = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--scene") {

@@ -18,6 +18,7 @@ struct Options {
     std::optional<uint64_t> seed;
     std::string logFile;
     bool console = false;
+    bool offline = false;
     std::string script;
     std::string screenshot;
     int width = 1280;

@@ -133,6 +133,20 @@ Mesh Capsule(float radius, float height, int sides, Color32 color) {
     return m;
 }
 
+Mesh Prism(float sizeX, float sizeZ, float rise, Color32 color) {
+    Mesh m;
+    m.name = "prism";
+    const float x = sizeX * 0.5f, z = sizeZ * 0.5f;
+    const Vec3 a{-x, 0, -z}, b{x, 0, -z}, c{x, 0, z}, d{-x, 0, z}, ra{-x, rise, 0}, rb{x, rise, 0};
+    Quad(m, a, ra, rb, b, color);  // the slope towards -Z
+    Quad(m, d, c, rb, ra, color);  // the slope towards +Z
+    Tri(m, a, d, ra, color);       // the gable ends
+    Tri(m, b, rb, c, color);
+    Quad(m, a, b, c, d, color);    // underneath
+    m.ComputeBounds();
+    return m;
+}
+
 Mesh Plane(float sizeX, float sizeZ, Color32 color) {
     Mesh m;
     m.name = "plane";

@@ -21,6 +21,8 @@ Mesh Cone(float radius, float height, int sides, Color32 color);
 Mesh Sphere(float radius, int rings, int sides, Color32 color);
 /// A capsule along +Y: total height including the two caps.
 Mesh Capsule(float radius, float height, int sides, Color32 color);
+/// A roof-shaped prism: a ridge along X at `rise` above a `sizeX` by `sizeZ` base at y = 0.
+Mesh Prism(float sizeX, float sizeZ, float rise, Color32 color);
 /// A flat rectangle in the XZ plane facing +Y.
 Mesh Plane(float sizeX, float sizeZ, Color32 color);
 

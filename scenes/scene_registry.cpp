@@ -3,16 +3,56 @@
 #include "platform/core/engine.h"
 #include "platform/core/keep_across_loads.h"
 #include "platform/core/scene_manager.h"
+#include "services/admob_ads_manager.h"
 #include "services/fire_base_init.h"
+#include "services/game_analytics_init.h"
+#include "services/test_ads_calling.h"
+#include "platform/ui/widgets.h"
+#include "state/build_settings.h"
 #include "state/scenes.h"
 
 void BuildServiceObjects(fs::Scene& scene) {
-    if (FireBaseInit::instance) return;  // already made by an earlier scene
-    fs::Object& root = scene.Create("Services");
-    root.Add<fs::KeepAcrossLoads>();
-    fs::Object& firebase = scene.Create("FireBaseInit", &root);
-    firebase.Add<FireBaseInit>();
+    // Made once: a later visit to the boot scene finds them kept from the first one.
+    if (FireBaseInit::instance && AdmobAdsManager::Instance) return;
+    fs::Object& analytics = scene.Create("Analytics");
+    analytics.Add<fs::KeepAcrossLoads>();
+    scene.Create("GameAnalytics", &analytics).Add<GameAnalyticsInit>();
+    scene.Create("FireBaseInit", &analytics).Add<FireBaseInit>();
+
+    fs::Object& ads = scene.Create("AdmobAdsManager");
+    auto& manager = ads.Add<AdmobAdsManager>();
+    manager.enableTestAds = BuildSettings::enableTestAds;
+    manager.TestAdmob_ID = {BuildSettings::testAppId, BuildSettings::testInterstitialId, BuildSettings::testVideoId,
+                            BuildSettings::testRewardedId};
+    manager.AndroidAdmob_ID = {BuildSettings::androidAppId, BuildSettings::androidInterstitialId,
+                               BuildSettings::androidVideoId, BuildSettings::androidRewardedId};
+    manager.IosAndroid_ID = {BuildSettings::iosAppId, BuildSettings::iosInterstitialId, BuildSettings::iosVideoId,
+                             BuildSettings::iosRewardedId};
+    manager.consentPartner = BuildSettings::consentPartner;
 }
+
+namespace {
+
+/// Developer scene: a button for every advert call and the test balance the rewarded advert pays.
+void BuildAdsTest(fs::Scene& scene) {
+    BuildServiceObjects(scene);
+    fs::Object& root = scene.Create("TestAdsCalling");
+    auto& test = root.Add<TestAdsCalling>();
+    test.cashText = scene.Create("cashText", &root).Add<fs::Text>();
+    const std::pair<const char*, void (TestAdsCalling::*)()> buttons[] = {
+        {"LoadInterstitial", &TestAdsCalling::LoadInterstitial}, {"ShowInterstitial", &TestAdsCalling::ShowInterstitial},
+        {"LoadVideo", &TestAdsCalling::LoadVideo},               {"ShowVideo", &TestAdsCalling::ShowVideo},
+        {"LoadRewardedVideo", &TestAdsCalling::LoadRewardedVideo},
+        {"GiveCoinsWithVideo", &TestAdsCalling::GiveCoinsWithVideo},
+    };
+    for (const auto& [name, method] : buttons) {
+        fs::Object& b = scene.Create(std::string(name) + "Button", &root);
+        b.Add<fs::Button>().Bind(test, method, name);
+        scene.Create("label", &b).Add<fs::Text>().SetText(name);
+    }
+}
+
+}  // namespace
 
 void RegisterGameScenes(fs::SceneManager& manager) {
     for (const auto& entry : scenes::Table) {
@@ -20,4 +60,5 @@ void RegisterGameScenes(fs::SceneManager& manager) {
         if (entry.number == scenes::Boot) def.stages.push_back(BuildServiceObjects);
         manager.Register(std::move(def));
     }
+    manager.Register({scenes::AdsTest, "AdsTest", {BuildAdsTest}});
 }

@@ -11,6 +11,8 @@ public:
     static inline fs::Ref<FireBaseInit> instance;
 
     void Awake() override;
+    /// Asks the app-analytics service to check its dependencies; the answer only writes a console line.
+    void Start() override;
 
     /// Sends the app-analytics event named `custum`. Never throws; any failure is dropped.
     void Custum_Analytics(std::string_view custum) noexcept;

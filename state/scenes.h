@@ -11,6 +11,9 @@ inline constexpr int LoadingBetweenScenes = 4;  ///< between-scenes loader (load
 inline constexpr int RegionLoading = 5;         ///< loading screen for a region level
 inline constexpr int RegionLevel = 6;           ///< region level scene
 
+// Developer scenes.
+inline constexpr int AdsTest = 12;  ///< every advert call on a button
+
 struct Entry {
     int number;
     const char* name;

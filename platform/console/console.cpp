@@ -50,6 +50,15 @@ void Console::Warning(std::string_view source, std::string_view fault) {
     Log(line);
 }
 
+void Console::WarningOnce(std::string_view source, std::string_view fault) {
+    std::string line = std::string(source) + ": " + std::string(fault);
+    {
+        std::lock_guard lock(mutex_);
+        if (!warnedOnce_.insert(line).second) return;
+    }
+    Warning(source, fault);
+}
+
 std::vector<std::string> Console::History() const {
     std::lock_guard lock(mutex_);
     return {history_.begin(), history_.end()};

@@ -9,6 +9,7 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 namespace fs {
@@ -36,6 +37,9 @@ public:
     /// Writes "warning: <source>: <fault>" — bad data from outside, named with where it came from.
     void Warning(std::string_view source, std::string_view fault);
 
+    /// The same, written only the first time this exact line comes up (a fault seen every frame).
+    void WarningOnce(std::string_view source, std::string_view fault);
+
     /// A copy of the last lines, oldest first.
     std::vector<std::string> History() const;
     /// The lines written since the console was made, up to RecordLines of them (tests read it).
@@ -52,6 +56,7 @@ private:
     std::deque<std::string> history_;
     std::vector<std::string> all_;
     std::function<void(std::string_view)> listener_;
+    std::unordered_set<std::string> warnedOnce_;
 };
 
 }  // namespace fs

@@ -30,19 +30,22 @@ void Engine::Frame(int64_t unscaledNs) {
         sm.ForEachLoaded([](Scene& s) { s.RunFixedStep(); });
         time_.EndFixedStep();
     }
-    // 6. Update.
+    // 6. Work handed over by service threads.
+    for (auto& deliver : services_.beforeMainThreadWork) deliver(time_.unscaledTimeNs());
+    services_.mainThread.RunPending();
+    // 7. Update.
     sm.ForEachLoaded([](Scene& s) { s.RunUpdate(); });
-    // 7. Timed routines.
+    // 8. Timed routines.
     sm.ForEachLoaded([](Scene& s) { s.RunRoutines(); });
-    // 8. Animation, navigation.
+    // 9. Animation, navigation.
     sm.ForEachLoaded([](Scene& s) { s.RunFrameSystems(); });
-    // 9. LateUpdate.
+    // 10. LateUpdate.
     sm.ForEachLoaded([](Scene& s) { s.RunLateUpdate(); });
-    // 10. Render.
+    // 11. Render.
     if (renderer_) renderer_->Render(*this);
-    // 11. Destroy.
+    // 12. Destroy.
     sm.ForEachLoaded([](Scene& s) { s.Sweep(); });
-    // 12. Store.
+    // 13. Store.
     services_.prefs.CommitFrame();
 }
 

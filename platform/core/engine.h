@@ -11,13 +11,14 @@
 //      during a frame therefore start on the next).
 //   5. Fixed steps, as many as 0.02 s slices of game time have passed: FixedUpdate of every
 //      behaviour, then each scene system's step (physics steps once and delivers its contacts).
-//   6. Update of every behaviour.
-//   7. Timed routines whose waits are over resume.
-//   8. Scene systems' frame step (animation, navigation agents).
-//   9. LateUpdate of every behaviour (cameras follow what moved).
-//  10. Render (window or offscreen), or record what would be drawn (headless).
-//  11. Destroy: what was destroyed this frame, or whose delay ran out, is freed; Refs read empty.
-//  12. The preference store hands this frame's changes to its writer as one transaction.
+//   6. Work that service threads handed to the main thread runs (advert events, web answers).
+//   7. Update of every behaviour.
+//   8. Timed routines whose waits are over resume.
+//   9. Scene systems' frame step (animation, navigation agents).
+//  10. LateUpdate of every behaviour (cameras follow what moved).
+//  11. Render (window or offscreen), or record what would be drawn (headless).
+//  12. Destroy: what was destroyed this frame, or whose delay ran out, is freed; Refs read empty.
+//  13. The preference store hands this frame's changes to its writer as one transaction.
 // Each step walks the kept scene first, then the active one.
 
 #include <cstdint>
@@ -30,7 +31,7 @@
 
 namespace fs {
 
-/// Draws (or records) a frame of the loaded scenes; step 10.
+/// Draws (or records) a frame of the loaded scenes; step 11.
 class FrameRenderer {
 public:
     virtual ~FrameRenderer() = default;
@@ -50,7 +51,7 @@ public:
     DisplaySettings& display() { return display_; }
     SceneManager& scenes() { return *scenes_; }
 
-    /// Step 10's renderer; null draws nothing.
+    /// Step 11's renderer; null draws nothing.
     void SetRenderer(FrameRenderer* renderer) { renderer_ = renderer; }
     FrameRenderer* renderer() const { return renderer_; }
 

@@ -11,6 +11,18 @@ std::string DefaultDataDir() {
     return "farshot-data";
 }
 
+std::string AssetDir() {
+    namespace stdfs = std::filesystem;
+    std::error_code ec;
+    const stdfs::path exe = stdfs::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        for (stdfs::path dir = exe.parent_path(); !dir.empty() && dir != dir.root_path(); dir = dir.parent_path()) {
+            if (stdfs::exists(dir / "share" / "farshot" / "assets", ec)) return (dir / "share" / "farshot" / "assets").string();
+        }
+    }
+    return FARSHOT_SOURCE_ASSETS;
+}
+
 bool EnsureDirectory(const std::string& dir, std::string& error) {
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);

@@ -76,6 +76,7 @@ TEST(CallSurface, CustumAnalyticsAppendsOneJsonLine) {
     ASSERT_EQ(FireBaseInit::instance.get(), fb);
     FireBaseInit::instance->Custum_Analytics("CompleteLevel7");
     FireBaseInit::instance->levelStartAnalytics();
+    game.host().Flush();  // the service writes on its own thread
     std::ifstream log(game.dir().File("analytics/app-analytics.log"));
     std::string l1, l2;
     std::getline(log, l1);

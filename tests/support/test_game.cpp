@@ -19,25 +19,21 @@ TempDir::~TempDir() {
     std::filesystem::remove_all(path_, ec);
 }
 
-TestGame::TestGame() {
-    prefs_ = fs::OpenSqliteStore(dir_.File("prefs.sqlite"), console_);
-    gameAnalytics_ = std::make_unique<fs::AnalyticsService>("game-analytics", dir_.File("analytics/game-analytics.log"),
-                                                            clock_, console_);
-    appAnalytics_ = std::make_unique<fs::AnalyticsService>("app-analytics", dir_.File("analytics/app-analytics.log"),
-                                                           clock_, console_);
-    engineAnalytics_ = std::make_unique<fs::AnalyticsService>(
-        "engine-analytics", dir_.File("analytics/engine-analytics.log"), clock_, console_);
-    services_ = std::make_unique<fs::Services>(console_, *prefs_, clock_, random_, input_, dir_.path());
-    services_->gameAnalytics = gameAnalytics_.get();
-    services_->appAnalytics = appAnalytics_.get();
-    services_->engineAnalytics = engineAnalytics_.get();
-    engine_ = std::make_unique<fs::Engine>(*services_);
+TestGame::TestGame(const std::function<void(fs::HostSettings&)>& adjust) {
+    fs::HostSettings settings;
+    settings.dataDir = dir_.path();
+    // Tests never depend on the machine's network: online unless a test says otherwise.
+    settings.network = fs::Reachability::ViaLocalAreaNetwork;
+    settings.webAnswer = false;  // and no real web requests: the probe answers "no connection"
+    if (adjust) adjust(settings);
+    host_ = std::make_unique<fs::ServiceHost>(settings, clock_, console_);
+    engine_ = std::make_unique<fs::Engine>(host_->services());
 }
 
 TestGame::~TestGame() {
     engine_->Shutdown();
     engine_.reset();
-    prefs_->Flush();
+    host_.reset();
 }
 
 void TestGame::Open(int number, fs::SceneStage build, std::string name) {
@@ -47,7 +43,7 @@ void TestGame::Open(int number, fs::SceneStage build, std::string name) {
 
 void TestGame::Frames(int n, int64_t ns) {
     for (int i = 0; i < n; ++i) {
-        input_.BeginFrame();
+        host_->input().BeginFrame();
         engine_->Frame(ns);
     }
 }

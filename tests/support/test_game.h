@@ -3,16 +3,14 @@
 // seeded generator, and frames of a fixed length.
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
-#include "platform/analytics/analytics.h"
 #include "platform/clock/clock.h"
 #include "platform/console/console.h"
 #include "platform/core/engine.h"
-#include "platform/input/input.h"
-#include "platform/random/random.h"
-#include "platform/store/preference_store.h"
+#include "platform/host/service_host.h"
 
 namespace test {
 
@@ -34,15 +32,17 @@ class TestGame {
 public:
     static constexpr int64_t FrameNs = 25'000'000;  // 40 frames per second
 
-    TestGame();
+    /// `adjust` may change the service settings (advert fill rate, offline...) before they are made.
+    explicit TestGame(const std::function<void(fs::HostSettings&)>& adjust = {});
     ~TestGame();
 
     fs::Engine& engine() { return *engine_; }
     fs::Scene& scene() { return engine_->scenes().active(); }
-    fs::PreferenceStore& prefs() { return *prefs_; }
+    fs::PreferenceStore& prefs() { return host_->prefs(); }
     fs::Console& console() { return console_; }
     fs::FakeClock& clock() { return clock_; }
-    fs::Input& input() { return input_; }
+    fs::Input& input() { return host_->input(); }
+    fs::ServiceHost& host() { return *host_; }
     const TempDir& dir() const { return dir_; }
 
     /// Registers scene `number` with one build stage and opens it before the first frame.
@@ -55,12 +55,8 @@ public:
 private:
     TempDir dir_;
     fs::Console console_;
-    std::unique_ptr<fs::PreferenceStore> prefs_;
     fs::FakeClock clock_{fs::DateTime{2026, 12, 22, 12, 0, 0, 0}};
-    fs::Random random_{1};
-    fs::Input input_;
-    std::unique_ptr<fs::AnalyticsService> gameAnalytics_, appAnalytics_, engineAnalytics_;
-    std::unique_ptr<fs::Services> services_;
+    std::unique_ptr<fs::ServiceHost> host_;
     std::unique_ptr<fs::Engine> engine_;
 };
 

@@ -1,0 +1,50 @@
+#include "platform/host/service_host.h"
+
+#include "platform/console/console.h"
+#include "platform/paths/paths.h"
+
+namespace fs {
+
+ServiceHost::ServiceHost(HostSettings settings, Clock& clock, Console& console) : random_(settings.seed) {
+    std::string error;
+    if (!EnsureDirectory(settings.dataDir, error))
+        console.Warning(settings.dataDir, "cannot create the data folder (" + error + "); progress will not be saved");
+    prefs_ = OpenSqliteStore(settings.dataDir + "/prefs.sqlite", console);
+    if (!prefs_) prefs_ = MakeMemoryStore();
+    network_.Force(settings.network);
+
+    const std::string logs = settings.dataDir + "/analytics/";
+    gameAnalytics_ = std::make_unique<GameAnalyticsService>(logs + "game-analytics.log", clock, console);
+    appAnalytics_ = std::make_unique<AppAnalyticsService>(logs + "app-analytics.log", clock, console);
+    engineAnalytics_ = std::make_unique<EngineAnalyticsService>(logs + "engine-analytics.log", clock, console);
+
+    services_ = std::make_unique<Services>(console, *prefs_, clock, random_, input_, settings.dataDir);
+    services_->gameAnalytics = gameAnalytics_.get();
+    services_->appAnalytics = appAnalytics_.get();
+    services_->engineAnalytics = engineAnalytics_.get();
+    services_->network = &network_;
+    services_->bridge = &bridge_;
+
+    ads_ = std::make_unique<ads::Service>(settings.ads, services_->mainThread, console);
+    services_->ads = ads_.get();
+    web_ = std::make_unique<WebRequests>(services_->mainThread);
+    web_->ForceAnswer(settings.webAnswer);
+    services_->web = web_.get();
+    services_->beforeMainThreadWork.push_back([ads = ads_.get()](int64_t realNs) { ads->AdvanceTo(realNs); });
+}
+
+ServiceHost::~ServiceHost() {
+    // The service threads stop first: their answers must not outlive what they would reach.
+    ads_.reset();
+    web_.reset();
+    Flush();
+}
+
+void ServiceHost::Flush() {
+    prefs_->Flush();
+    gameAnalytics_->log().Flush();
+    appAnalytics_->log().Flush();
+    engineAnalytics_->log().Flush();
+}
+
+}  // namespace fs

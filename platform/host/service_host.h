@@ -1,0 +1,70 @@
+#pragma once
+// The standard set of services a game runs on, made in one place for the runners and the tests:
+// the SQLite preference store in the data folder, the seeded generator, input, the analytics
+// services, the advertising service and the network.
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/ads/ads.h"
+#include "platform/analytics/analytics.h"
+#include "platform/bridge/bridge.h"
+#include "platform/core/services.h"
+#include "platform/input/input.h"
+#include "platform/net/network.h"
+#include "platform/net/web_request.h"
+#include "platform/random/random.h"
+#include "platform/store/preference_store.h"
+
+namespace fs {
+
+class Clock;
+class Console;
+
+struct HostSettings {
+    std::string dataDir;
+    uint64_t seed = 1;
+    ads::Settings ads;
+    /// Overrides what the device says about the network (tests, --offline).
+    std::optional<Reachability> network;
+    /// Answers every web request with this instead of asking the network (tests, --offline).
+    std::optional<bool> webAnswer;
+};
+
+class ServiceHost {
+public:
+    ServiceHost(HostSettings settings, Clock& clock, Console& console);
+    ~ServiceHost();
+    ServiceHost(const ServiceHost&) = delete;
+    ServiceHost& operator=(const ServiceHost&) = delete;
+
+    Services& services() { return *services_; }
+    PreferenceStore& prefs() { return *prefs_; }
+    Input& input() { return input_; }
+    Random& random() { return random_; }
+    Network& network() { return network_; }
+    DeviceBridge& bridge() { return bridge_; }
+    WebRequests& web() { return *web_; }
+    ads::Service& ads() { return *ads_; }
+    GameAnalyticsService& gameAnalytics() { return *gameAnalytics_; }
+    AppAnalyticsService& appAnalytics() { return *appAnalytics_; }
+    EngineAnalyticsService& engineAnalytics() { return *engineAnalytics_; }
+    /// Waits until the store and the analytics logs have written everything sent so far.
+    void Flush();
+
+private:
+    std::unique_ptr<PreferenceStore> prefs_;
+    Random random_;
+    Input input_;
+    Network network_;
+    DeviceBridge bridge_;
+    std::unique_ptr<GameAnalyticsService> gameAnalytics_;
+    std::unique_ptr<AppAnalyticsService> appAnalytics_;
+    std::unique_ptr<EngineAnalyticsService> engineAnalytics_;
+    std::unique_ptr<Services> services_;
+    std::unique_ptr<ads::Service> ads_;
+    std::unique_ptr<WebRequests> web_;
+};
+
+}  // namespace fs

@@ -1,0 +1,83 @@
+#pragma once
+// A chapter-1 mission's set-up as the level designers write it in assets/missions/mNN.json: its
+// people (targets, civilians and hostages, wanderers) with their looks, paths and destinations,
+// its completion targets, and the set pieces that some missions stage.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/math.h"
+
+namespace fs {
+class Console;
+}
+
+struct PathSetup {
+    std::vector<fs::Vec3> waypoints;
+    float tangentLengths = 2;
+    bool reverse = false;   ///< `check` of the waypoint list: travel it the other way round
+    float speed = 1;
+    bool moving = true;     ///< the path follower starts enabled
+    float startTime = 0;    ///< where on the path the person starts (waypoint index and fraction)
+};
+
+struct CharacterSetup {
+    enum class Kind { Target, Civilian, Wanderer };
+    std::string name;
+    Kind kind = Kind::Target;
+    int characterClass = 1;      ///< 1 unarmed, 2 armed soldier
+    std::string soldierType;     ///< "runner", "stopper" or anything else
+    std::string state;           ///< the first state word ("walking", "talking", "hostage"...)
+    std::string look = "civilian";  ///< terrorist, soldier, guard, civilian, green, boss
+    int clothes = 0;             ///< which of the look's clothes (civilians vary)
+    std::string item;            ///< rifle, phone, detonator, or none
+    bool dropsGun = false;       ///< a rifle falls where the person dies
+    fs::Vec3 position{0};
+    float yaw = 0;               ///< degrees, 0 faces +Z (away from the vantage point)
+    std::optional<PathSetup> path;
+    std::optional<fs::Vec3> destination;
+    std::optional<fs::Vec3> destination2;
+    std::optional<fs::Vec3> lookingDirection;
+    float wanderRadius = 12;
+};
+
+struct IntroKey {
+    float time = 0;  ///< seconds into the flight
+    fs::Vec3 position{0};
+    fs::Vec3 lookAt{0};
+};
+
+struct BombSetup {
+    std::string worker;    ///< the character who works at the crate
+    fs::Vec3 crate{0};     ///< where the crate stands
+    fs::Vec3 escape{0};    ///< the "wtf" point the worker runs off to (missions 4 and 11)
+};
+
+struct BossCarSetup {
+    fs::Vec3 start{0};
+    float yaw = 0;
+    fs::Vec3 stop{0};
+    std::string client;    ///< the character the car drops off (hidden until it stops)
+};
+
+struct MissionSetup {
+    int number = 0;
+    std::vector<CharacterSetup> characters;
+    /// Names of the characters that must die, in the completion script's order.
+    std::vector<std::string> completionTargets;
+    /// The enemies whose deaths end enemy fire in missions 25 and 29.
+    std::string m25, m29_1, m29_2;
+    std::optional<BombSetup> bomb;
+    std::optional<BossCarSetup> bossCar;
+    /// The intro's camera flight over the mission's area.
+    std::vector<IntroKey> intro;
+
+    const CharacterSetup* Find(const std::string& name) const;
+};
+
+/// Reads a set-up from JSON text. On any fault it writes one console line naming `source` and the
+/// field, and answers std::nullopt: the mission then shows no set-up rather than a broken one.
+std::optional<MissionSetup> ParseMissionSetup(const std::string& text, const std::string& source, fs::Console& console);
+/// Reads assets/missions/mNN.json (NN = two digits).
+std::optional<MissionSetup> LoadMissionSetup(int mission, fs::Console& console);

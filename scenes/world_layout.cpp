@@ -1,0 +1,212 @@
+#include "scenes/world_layout.h"
+
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "content/town.h"
+#include "platform/console/console.h"
+#include "platform/core/engine.h"
+#include "platform/core/scene.h"
+#include "platform/paths/paths.h"
+#include "platform/render/components.h"
+
+using nlohmann::json;
+
+namespace {
+
+/// Meshes shared between identical pieces (every lamp post draws the same mesh).
+class MeshCache {
+public:
+    template <class F>
+    fs::MeshRef Get(const std::string& key, F&& make) {
+        auto it = meshes_.find(key);
+        if (it != meshes_.end()) return it->second;
+        fs::MeshRef m = content::Share(make());
+        meshes_.emplace(key, m);
+        return m;
+    }
+
+private:
+    std::map<std::string, fs::MeshRef> meshes_;
+};
+
+struct Builder {
+    fs::Scene& scene;
+    fs::Console& console;
+    std::string source;
+    fs::Object* root = nullptr;
+    fs::MaterialRef material = std::make_shared<fs::Material>();
+    MeshCache cache;
+    std::string fault;
+
+    void Fail(const std::string& field, const std::string& what) {
+        if (fault.empty()) fault = "field \"" + field + "\": " + what;
+    }
+    float Num(const json& o, const char* key, float fallback, const std::string& at) {
+        auto it = o.find(key);
+        if (it == o.end()) return fallback;
+        if (!it->is_number()) {
+            Fail(at + "." + key, "expected a number");
+            return fallback;
+        }
+        return it->get<float>();
+    }
+    std::optional<fs::Vec3> Vec(const json& o, const char* key, const std::string& at, size_t n) {
+        auto it = o.find(key);
+        if (it == o.end() || !it->is_array() || it->size() != n) {
+            Fail(at + "." + key, n == 2 ? "expected [x, z]" : "expected [x, y, z]");
+            return std::nullopt;
+        }
+        for (const auto& v : *it)
+            if (!v.is_number()) {
+                Fail(at + "." + key, "expected numbers");
+                return std::nullopt;
+            }
+        if (n == 2) return fs::Vec3((*it)[0].get<float>(), 0, (*it)[1].get<float>());
+        return fs::Vec3((*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>());
+    }
+
+    fs::Object& Place(const std::string& name, fs::MeshRef mesh, fs::Vec3 at, float yaw) {
+        fs::Object& o = scene.Create(name, root);
+        o.SetLocalPosition(at);
+        o.SetLocalRotation(fs::Euler(0, yaw, 0));
+        o.Add<fs::MeshRenderer>(std::move(mesh), material);
+        return o;
+    }
+};
+
+}  // namespace
+
+WorldInfo BuildWorld(fs::Scene& scene) {
+    fs::Console& console = scene.engine().services().console;
+    const std::string path = fs::AssetDir() + "/world.json";
+    WorldInfo info;
+    std::ifstream in(path);
+    std::stringstream text;
+    if (in) text << in.rdbuf();
+    const json doc = in ? json::parse(text.str(), nullptr, false) : json();
+    if (!in || doc.is_discarded() || !doc.is_object()) {
+        console.Warning(path, in ? "not readable as JSON; the town is empty" : "cannot be read; the town is empty");
+        return info;
+    }
+
+    Builder b{scene, console, path};
+    b.root = &scene.Create("Town");
+    b.material->name = "town";
+
+    if (auto v = doc.find("vantage"); v != doc.end()) {
+        if (auto p = b.Vec(*v, "position", "vantage", 3)) info.vantagePosition = *p;
+        info.vantageYaw = b.Num(*v, "yaw", 0, "vantage");
+    }
+    auto list = [&](const char* key) -> const json& {
+        static const json empty = json::array();
+        auto it = doc.find(key);
+        if (it == doc.end()) return empty;
+        if (!it->is_array()) {
+            b.Fail(key, "expected a list");
+            return empty;
+        }
+        return *it;
+    };
+
+    for (size_t i = 0; i < list("ground").size(); ++i) {
+        const json& g = list("ground")[i];
+        const std::string at = "ground[" + std::to_string(i) + "]";
+        const float size = b.Num(g, "size", 100, at);
+        const std::string colour = g.value("colour", "grass");
+        auto pos = b.Vec(g, "at", at, 3);
+        if (!pos) continue;
+        const fs::Color32 c = colour == "dirt" ? content::palette::Dirt : content::palette::Grass;
+        b.Place("ground", content::Share(content::Ground(size, c)), *pos, 0);
+    }
+    for (size_t i = 0; i < list("streets").size(); ++i) {
+        const json& s = list("streets")[i];
+        const std::string at = "streets[" + std::to_string(i) + "]";
+        auto from = b.Vec(s, "from", at, 2), to = b.Vec(s, "to", at, 2);
+        if (!from || !to) continue;
+        const float width = b.Num(s, "width", 10, at), sidewalk = b.Num(s, "sidewalk", 3, at);
+        const fs::Vec3 d = *to - *from;
+        const float length = glm::length(d);
+        const float yaw = std::atan2(d.x, d.z) * fs::RadToDeg;
+        const std::string key = "street:" + std::to_string(length) + ":" + std::to_string(width) + ":" + std::to_string(sidewalk);
+        b.Place("street", b.cache.Get(key, [&] { return content::Street(length, width, sidewalk); }),
+                (*from + *to) * 0.5f, yaw);
+    }
+    for (size_t i = 0; i < list("crossings").size(); ++i) {
+        const json& c = list("crossings")[i];
+        const std::string at = "crossings[" + std::to_string(i) + "]";
+        auto pos = b.Vec(c, "at", at, 2);
+        if (!pos) continue;
+        const float size = b.Num(c, "size", 16, at);
+        b.Place("crossing", b.cache.Get("crossing:" + std::to_string(size), [&] { return content::Crossing(size); }),
+                *pos + fs::Vec3(0, 0.01f, 0), 0);
+    }
+    for (size_t i = 0; i < list("buildings").size(); ++i) {
+        const json& bl = list("buildings")[i];
+        const std::string at = "buildings[" + std::to_string(i) + "]";
+        auto pos = b.Vec(bl, "at", at, 2);
+        auto size = b.Vec(bl, "size", at, 3);
+        if (!pos || !size) continue;
+        const auto style = content::BuildingStyleFromName(bl.value("style", "apartment"));
+        const int colour = static_cast<int>(b.Num(bl, "colour", 0, at));
+        const auto seed = static_cast<uint32_t>(b.Num(bl, "seed", static_cast<float>(i), at));
+        b.Place("building", content::Share(content::Building(style, *size, colour, seed)), *pos,
+                b.Num(bl, "yaw", 0, at));
+    }
+    for (size_t i = 0; i < list("props").size(); ++i) {
+        const json& p = list("props")[i];
+        const std::string at = "props[" + std::to_string(i) + "]";
+        auto pos = b.Vec(p, "at", at, 3);
+        if (!pos) continue;
+        const std::string type = p.value("type", "");
+        const float yaw = b.Num(p, "yaw", 0, at);
+        const int colour = static_cast<int>(b.Num(p, "colour", 0, at));
+        fs::MeshRef mesh;
+        if (type == "boiler") {
+            const float r = b.Num(p, "radius", 5, at), h = b.Num(p, "height", 11, at);
+            mesh = b.cache.Get("boiler" + std::to_string(r) + std::to_string(h), [&] { return content::Boiler(r, h); });
+        } else if (type == "valve") {
+            mesh = b.cache.Get("valve", [] { return content::ValveStation(); });
+        } else if (type == "container") {
+            mesh = b.cache.Get("container" + std::to_string(colour), [&] { return content::Container(colour); });
+        } else if (type == "tank") {
+            const float r = b.Num(p, "radius", 3, at), h = b.Num(p, "height", 8, at);
+            mesh = b.cache.Get("tank" + std::to_string(r), [&] { return content::ChemicalTank(r, h); });
+        } else if (type == "factory") {
+            auto size = b.Vec(p, "size", at, 3);
+            mesh = content::Share(content::FactoryHall(size.value_or(fs::Vec3(60, 15, 40))));
+        } else if (type == "chimney") {
+            mesh = content::Share(content::Chimney(b.Num(p, "radius", 2, at), b.Num(p, "height", 35, at)));
+        } else if (type == "watchtower") {
+            mesh = b.cache.Get("watchtower", [&] { return content::Watchtower(b.Num(p, "height", 8, at)); });
+        } else if (type == "sandbags") {
+            const float l = b.Num(p, "length", 10, at);
+            mesh = b.cache.Get("sandbags" + std::to_string(l), [&] { return content::Sandbags(l); });
+        } else if (type == "tent") {
+            mesh = b.cache.Get("tent", [] { return content::Tent(); });
+        } else if (type == "barrier") {
+            mesh = b.cache.Get("barrier", [] { return content::Barrier(); });
+        } else if (type == "car") {
+            mesh = b.cache.Get("car" + std::to_string(colour), [&] { return content::Car(colour); });
+        } else if (type == "lamp") {
+            mesh = b.cache.Get("lamp", [] { return content::LampPost(); });
+        } else if (type == "tree") {
+            const float h = b.Num(p, "height", 7, at);
+            const auto seed = static_cast<uint32_t>(b.Num(p, "seed", 0, at));
+            mesh = content::Share(content::Tree(h, seed));
+        } else if (type == "hill") {
+            const bool far = p.value("far", false);
+            mesh = content::Share(content::HillMesh(b.Num(p, "radius", 100, at), b.Num(p, "height", 50, at), far,
+                                                    static_cast<uint32_t>(b.Num(p, "seed", 0, at))));
+        } else {
+            b.Fail(at + ".type", "unknown piece \"" + type + "\"");
+            continue;
+        }
+        b.Place(type, std::move(mesh), *pos, yaw);
+    }
+    if (!b.fault.empty()) console.Warning(path, b.fault + "; that piece is left out");
+    info.loaded = true;
+    return info;
+}

@@ -1,0 +1,42 @@
+#pragma once
+// Build settings: what a studio sets per build rather than per player. One place, as constants a
+// test may override before it opens a scene.
+
+#include <string>
+
+struct BuildSettings {
+    // --- adverts -----------------------------------------------------------------------------
+    /// True selects the test advert units; a build without a live advertising account keeps it on.
+    static inline bool enableTestAds = true;
+    static inline std::string testAppId = "farshot-test-app";
+    static inline std::string testInterstitialId = "farshot-test-interstitial";
+    static inline std::string testVideoId = "farshot-test-video";
+    static inline std::string testRewardedId = "farshot-test-rewarded";
+    static inline std::string androidAppId = "farshot-android-app";
+    static inline std::string androidInterstitialId = "farshot-android-interstitial";
+    static inline std::string androidVideoId = "farshot-android-video";
+    static inline std::string androidRewardedId = "farshot-android-rewarded";
+    static inline std::string iosAppId = "farshot-ios-app";
+    static inline std::string iosInterstitialId = "farshot-ios-interstitial";
+    static inline std::string iosVideoId = "farshot-ios-video";
+    static inline std::string iosRewardedId = "farshot-ios-rewarded";
+    /// The one mediation partner that needs the GDPR consent call, as its adapter is named.
+    static inline std::string consentPartner = "Bluebird";
+
+    // --- the update prompt ------------------------------------------------------------------------
+    static inline int currentVersion = 12;  ///< this build
+    static inline int newVersion = 12;      ///< the newest published build
+    static inline std::string packageId = "com.farshot.sniper";
+    /// The store's app-details page; the game's package id goes in the query key "id".
+    static inline std::string storeUrl = "https://play.google.com/store/apps/details?id=com.farshot.sniper";
+
+    // --- the main menu's links and its connectivity probe ---------------------------------------------
+    static inline std::string rateUrl = "https://play.google.com/store/apps/details?id=com.farshot.sniper";
+    static inline std::string moreGamesUrl = "https://play.google.com/store/apps/dev?id=farshot-studio";
+    static inline std::string privacyUrl = "https://farshot.example.org/privacy.html";
+    static inline std::string probeUrl = "https://farshot.example.org/ping";
+
+    // --- loaders ----------------------------------------------------------------------------------------
+    /// Seconds the between-scenes loader waits before it starts loading.
+    static inline float loadingTimer = 1.5f;
+};
