@@ -3,6 +3,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/keep_across_loads.h"
 #include "platform/core/scene_manager.h"
+#include "scenes/humanoid_parade.h"
 #include "services/admob_ads_manager.h"
 #include "services/fire_base_init.h"
 #include "services/game_analytics_init.h"
@@ -60,5 +61,6 @@ void RegisterGameScenes(fs::SceneManager& manager) {
         if (entry.number == scenes::Boot) def.stages.push_back(BuildServiceObjects);
         manager.Register(std::move(def));
     }
+    manager.Register({scenes::HumanoidParade, "HumanoidParade", {BuildHumanoidParade}});
     manager.Register({scenes::AdsTest, "AdsTest", {BuildAdsTest}});
 }
