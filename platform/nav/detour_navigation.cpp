@@ -136,6 +136,10 @@ NavMeshBuildResult BakeNavMesh(Scene& scene, const NavMeshBuildSettings& setting
     return scene.System<Navigation>().Bake(settings);
 }
 
+SceneStage NavMeshBakeStage(NavMeshBuildSettings settings) {
+    return [settings](Scene& scene) { BakeNavMesh(scene, settings); };
+}
+
 bool Navigation::SamplePosition(Vec3 source, NavMeshHit& hit, float maxDistance, int areaMask) const {
     hit = NavMeshHit{};
     if (!world_->query || !(maxDistance >= 0)) return false;

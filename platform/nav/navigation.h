@@ -17,6 +17,7 @@
 #include "platform/core/math.h"
 #include "platform/core/object.h"
 #include "platform/core/scene.h"
+#include "platform/core/scene_manager.h"
 
 namespace fs {
 
@@ -54,6 +55,9 @@ struct NavMeshBuildResult {
 /// Bakes the navigation mesh of `scene` (a stage of the scene builder), replacing any earlier one;
 /// agents already there are put back on the new mesh.
 NavMeshBuildResult BakeNavMesh(Scene& scene, const NavMeshBuildSettings& settings = {});
+/// The bake as a build stage: `def.stages.push_back(NavMeshBakeStage({.cellSize = 0.4f}))`, after
+/// the stage that builds the scenery.
+SceneStage NavMeshBakeStage(NavMeshBuildSettings settings = {});
 
 /// The nearest point of the mesh to a position.
 struct NavMeshHit {

@@ -340,7 +340,8 @@ void PhysicsWorld::WriteBack() {
         const Quat bodyRot = FromBt(t.getRotation());
         const Quat rot = glm::normalize(bodyRot * glm::inverse(s.offsetRotation));
         const Vec3 pos = FromBt(t.getOrigin()) - rot * s.offsetPosition;
-        o.SetPositionAndRotation(pos, rot);
+        // A body held still (a trigger with its gravity off) leaves its object, and its children, alone.
+        if (pos != o.position() || rot != o.rotation()) o.SetPositionAndRotation(pos, rot);
         s.syncedVersion = o.transformVersion();
     }
     // Children of what moved have moved too: the next sync looks at everything once.

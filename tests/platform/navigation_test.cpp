@@ -57,10 +57,9 @@ TEST(Navigation, AnAgentWalksRoundAWallToItsDestination) {
 
 TEST(Navigation, SamplePositionFindsTheNearestPointOrNone) {
     test::TestGame game;
-    game.Open(1, [](fs::Scene& s) {
-        Yard(s);
-        fs::BakeNavMesh(s);
-    });
+    // Baked as the scene builder does it: a stage after the one that builds the scenery.
+    game.engine().scenes().Register({1, "Yard", {Yard, fs::NavMeshBakeStage()}});
+    game.engine().scenes().LoadFirst(1);
     fs::Scene& s = game.scene();
     struct Case {
         const char* what;
