@@ -30,7 +30,8 @@ void Engine::Frame(int64_t unscaledNs) {
         sm.ForEachLoaded([](Scene& s) { s.RunFixedStep(); });
         time_.EndFixedStep();
     }
-    // 6. Update.
+    // 6. Interface input, then Update.
+    if (interface_) interface_->HandleInput(*this);
     sm.ForEachLoaded([](Scene& s) { s.RunUpdate(); });
     // 7. Timed routines.
     sm.ForEachLoaded([](Scene& s) { s.RunRoutines(); });
