@@ -37,6 +37,9 @@ App::App(const Options& options) : options_(options) {
     services_->gameAnalytics = gameAnalytics_.get();
     services_->appAnalytics = appAnalytics_.get();
     services_->engineAnalytics = engineAnalytics_.get();
+    // Fixed-time runs mix into memory, so what they play is the same on every machine.
+    audio_ = options_.headless || options_.offscreen ? fs::Audio::OpenMemory(console_, 0) : fs::Audio::OpenDevice(console_);
+    services_->audio = audio_.get();
 
     engine_ = std::make_unique<fs::Engine>(*services_);
     frameNs_ = std::llround(1e9 / options_.fps);
@@ -96,6 +99,7 @@ void App::Frame(int64_t ns) {
         interface_.SetScreenSize(window_->drawableSize());
     }
     engine_->Frame(ns);
+    audio_->Update(ns * 1e-9);
     if (window_) {
         window_->FollowInterface(interface_, input_);
         window_->Present();

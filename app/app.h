@@ -9,6 +9,7 @@
 
 #include "app/options.h"
 #include "platform/analytics/analytics.h"
+#include "platform/audio/audio.h"
 #include "platform/clock/clock.h"
 #include "platform/console/console.h"
 #include "platform/core/engine.h"
@@ -45,6 +46,7 @@ public:
     int64_t frameNs() const { return frameNs_; }
 
     fs::Interface& ui() { return interface_; }
+    fs::Audio& audio() { return *audio_; }
     /// The renderer of the window, or the headless one.
     fs::Renderer& renderer();
     fs::Window* window() { return window_.get(); }
@@ -59,6 +61,7 @@ private:
     fs::Random random_;
     fs::Input input_;
     std::unique_ptr<fs::AnalyticsService> gameAnalytics_, appAnalytics_, engineAnalytics_;
+    std::unique_ptr<fs::Audio> audio_;
     std::unique_ptr<fs::Services> services_;
     std::unique_ptr<fs::Engine> engine_;
     std::vector<fs::Key> pendingKeys_;

@@ -4,6 +4,7 @@
 #include "platform/core/keep_across_loads.h"
 #include "platform/core/scene_manager.h"
 #include "services/fire_base_init.h"
+#include "scenes/gallery.h"
 #include "state/scenes.h"
 
 void BuildServiceObjects(fs::Scene& scene) {
@@ -20,4 +21,6 @@ void RegisterGameScenes(fs::SceneManager& manager) {
         if (entry.number == scenes::Boot) def.stages.push_back(BuildServiceObjects);
         manager.Register(std::move(def));
     }
+    // Developer scenes.
+    manager.Register({scenes::Gallery, "Gallery", {BuildGallery}});
 }

@@ -7,6 +7,7 @@
 namespace fs {
 
 class AnalyticsService;
+class Audio;
 class Clock;
 class Console;
 class Input;
@@ -31,6 +32,9 @@ public:
     AnalyticsService* gameAnalytics = nullptr;
     AnalyticsService* appAnalytics = nullptr;
     AnalyticsService* engineAnalytics = nullptr;
+
+    /// Sound: the listener and the mixer; null plays nothing.
+    Audio* audio = nullptr;
 };
 
 }  // namespace fs

@@ -31,6 +31,8 @@ TestGame::TestGame() {
     services_->gameAnalytics = gameAnalytics_.get();
     services_->appAnalytics = appAnalytics_.get();
     services_->engineAnalytics = engineAnalytics_.get();
+    audio_ = fs::Audio::OpenMemory(console_);
+    services_->audio = audio_.get();
     engine_ = std::make_unique<fs::Engine>(*services_);
 }
 
@@ -49,6 +51,7 @@ void TestGame::Frames(int n, int64_t ns) {
     for (int i = 0; i < n; ++i) {
         input_.BeginFrame();
         engine_->Frame(ns);
+        audio_->Update(ns * 1e-9);
     }
 }
 

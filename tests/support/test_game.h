@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/analytics/analytics.h"
+#include "platform/audio/audio.h"
 #include "platform/clock/clock.h"
 #include "platform/console/console.h"
 #include "platform/core/engine.h"
@@ -43,6 +44,8 @@ public:
     fs::Console& console() { return console_; }
     fs::FakeClock& clock() { return clock_; }
     fs::Input& input() { return input_; }
+    /// Sound mixed into memory, 30 s of it kept.
+    fs::Audio& audio() { return *audio_; }
     const TempDir& dir() const { return dir_; }
 
     /// Registers scene `number` with one build stage and opens it before the first frame.
@@ -60,6 +63,7 @@ private:
     fs::Random random_{1};
     fs::Input input_;
     std::unique_ptr<fs::AnalyticsService> gameAnalytics_, appAnalytics_, engineAnalytics_;
+    std::unique_ptr<fs::Audio> audio_;
     std::unique_ptr<fs::Services> services_;
     std::unique_ptr<fs::Engine> engine_;
 };
