@@ -52,7 +52,8 @@ void AddViewCommands(Script& script, App& app) {
         fs::TouchPad* pad = fs::FindTouchPad(app.engine().scenes(), a[0]);
         if (!pad) return "print-pad " + a[0] + ": no touch-pad of that name is shown";
         std::ostringstream out;
-        out << "pad " << a[0] << " = " << pad->GetAxis("Horizontal") << " " << pad->GetAxis("Vertical");
+        // Adding 0 turns a negative zero into a plain one.
+        out << "pad " << a[0] << " = " << pad->GetAxis("Horizontal") + 0.0f << " " << pad->GetAxis("Vertical") + 0.0f;
         app.console().Log(out.str());
         std::printf("%s\n", out.str().c_str());
         return "";

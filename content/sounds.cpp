@@ -297,15 +297,18 @@ fs::ClipRef SirenLoop() {
     for (size_t i = 0; i < b.size(); ++i) total += freq(i / Rate) / Rate;
     const double fix = std::round(total) / total;
     double phase = 0;
-    Filter lp(Filter::Low, 3500);
     for (size_t i = 0; i < b.size(); ++i) {
         const float t = i / Rate;
         phase += freq(t) * fix / Rate;
         const float p = static_cast<float>(phase - std::floor(phase));
         // A soft square: the siren's horn.
-        const float s = std::tanh(std::sin(TwoPi * p) * 3.0f) * 0.7f + std::sin(2 * TwoPi * p) * 0.15f;
-        b[i] = lp(s);
+        b[i] = std::tanh(std::sin(TwoPi * p) * 3.0f) * 0.7f + std::sin(2 * TwoPi * p) * 0.15f;
     }
+    // The horn's filter runs over the loop twice, so its state at the start is the one it has
+    // at the end: the seam is as smooth as any other sample.
+    Filter lp(Filter::Low, 3500);
+    for (float v : b) lp(v);
+    for (float& v : b) v = lp(v);
     return Finish("siren_loop", std::move(b), 0.6f);
 }
 

@@ -299,85 +299,97 @@ const char* ScopeName(int k) {
     return k >= 0 && k < ScopeCount ? names[k] : names[0];
 }
 
-fs::SpriteRef ScopeOverlay(int k) {
+fs::SpriteRef ScopeOverlay(int k, int size) {
     if (k < 0 || k >= ScopeCount) k = 0;
-    const int S = 1024;
+    const int S = std::clamp(size, 32, 4096);
     Canvas c(S, S);
     const Vec2 m{S / 2.0f, S / 2.0f};
-    const float R = S * 0.47f;  // the lens
+    const float u = S / 1024.0f;  // reticles are laid out in pixels of a 1024 overlay
+    const float R = S * 0.47f;    // the lens, in this overlay's pixels
     // Black beyond the lens, a dark rim, and a faint vignette towards the rim on the glass.
     c.FillAll([=](Vec2 p) { return -(glm::length(p - m) - R); }, Hex(0x000000));
-    c.FillAll([=](Vec2 p) { return Ring(p, m, R - 6, 10); }, Hex(0x0c0c0c));
+    c.FillAll([=](Vec2 p) { return Ring(p, m, R - 6 * u, std::max(1.0f, 10 * u)); }, Hex(0x0c0c0c));
     c.FillAll([=](Vec2 p) { return glm::length(p - m) - R; }, [=](Vec2 p) {
         const float r = glm::length(p - m) / R;
         return RGBA{0, 0, 0, 0.55f * std::pow(std::clamp((r - 0.72f) / 0.28f, 0.0f, 1.0f), 2.0f)};
     });
     const RGBA ink = Hex(0x050505, 0.95f);
+    const float L = 1024 * 0.47f;  // the lens radius in layout pixels
+    // Points are offsets from the centre in layout pixels; widths keep at least a pixel.
+    auto at = [&](Vec2 offset) { return m + offset * u; };
     auto line = [&](Vec2 a, Vec2 b, float w, RGBA col) {
+        a = at(a);
+        b = at(b);
+        w = std::max(1.0f, w * u);
         c.Fill(glm::min(a, b) - w - 2.0f, glm::max(a, b) + w + 2.0f, [=](Vec2 p) { return Segment(p, a, b, w); }, col);
     };
-    auto dot = [&](Vec2 at, float r, RGBA col) {
-        c.Fill(at - r - 2.0f, at + r + 2.0f, [=](Vec2 p) { return Circle(p, at, r); }, col);
+    auto dot = [&](Vec2 o, float r, RGBA col) {
+        const Vec2 q = at(o);
+        r = std::max(1.2f, r * u);
+        c.Fill(q - r - 2.0f, q + r + 2.0f, [=](Vec2 p) { return Circle(p, q, r); }, col);
     };
+    const Vec2 dirs[4] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
     const float thin = 1.3f, thick = 7;
     switch (k) {
         case 0:  // duplex: heavy posts that thin towards the middle
-            for (Vec2 d : {Vec2(1, 0), Vec2(-1, 0), Vec2(0, 1), Vec2(0, -1)}) {
-                line(m + d * (R * 0.33f), m + d * R, thick, ink);
-                line(m, m + d * (R * 0.33f), thin, ink);
+            for (Vec2 d : dirs) {
+                line(d * (L * 0.33f), d * L, thick, ink);
+                line({0, 0}, d * (L * 0.33f), thin, ink);
             }
             break;
         case 1:  // mil-dot: a thin cross with dots every tenth of the lens
-            line(m - Vec2(R, 0), m + Vec2(R, 0), thin, ink);
-            line(m - Vec2(0, R), m + Vec2(0, R), thin, ink);
+            line({-L, 0}, {L, 0}, thin, ink);
+            line({0, -L}, {0, L}, thin, ink);
             for (int i = 1; i <= 5; ++i)
-                for (Vec2 d : {Vec2(1, 0), Vec2(-1, 0), Vec2(0, 1), Vec2(0, -1)}) dot(m + d * (R * 0.11f * i), 4.5f, ink);
-            for (Vec2 d : {Vec2(1, 0), Vec2(-1, 0), Vec2(0, 1), Vec2(0, -1)}) line(m + d * (R * 0.62f), m + d * R, thick, ink);
+                for (Vec2 d : dirs) dot(d * (L * 0.11f * i), 4.5f, ink);
+            for (Vec2 d : dirs) line(d * (L * 0.62f), d * L, thick, ink);
             break;
         case 2:  // chevron: a point under the target, a level line either side
-            line(m, m + Vec2(-34, 30), 2.2f, ink);
-            line(m, m + Vec2(34, 30), 2.2f, ink);
-            line(m + Vec2(-R, 0), m + Vec2(-70, 0), thin * 1.4f, ink);
-            line(m + Vec2(70, 0), m + Vec2(R, 0), thin * 1.4f, ink);
-            line(m + Vec2(0, 70), m + Vec2(0, R), thin * 1.4f, ink);
-            for (int i = 1; i <= 3; ++i) line(m + Vec2(-10, 30.0f + i * 42), m + Vec2(10, 30.0f + i * 42), 1.6f, ink);
+            line({0, 0}, {-34, 30}, 2.2f, ink);
+            line({0, 0}, {34, 30}, 2.2f, ink);
+            line({-L, 0}, {-70, 0}, thin * 1.4f, ink);
+            line({70, 0}, {L, 0}, thin * 1.4f, ink);
+            line({0, 70}, {0, L}, thin * 1.4f, ink);
+            for (int i = 1; i <= 3; ++i) line({-10, 30.0f + i * 42}, {10, 30.0f + i * 42}, 1.6f, ink);
             break;
         case 3:  // circle-dot: a ring around a dot, a cross outside the ring
-            c.Fill(m - 80.0f, m + 80.0f, [=](Vec2 p) { return Ring(p, m, 60, 1.8f); }, ink);
-            dot(m, 3.2f, ink);
-            for (Vec2 d : {Vec2(1, 0), Vec2(-1, 0), Vec2(0, 1), Vec2(0, -1)}) line(m + d * 90.0f, m + d * R, thin * 1.5f, ink);
+            c.Fill(m - 80.0f * u, m + 80.0f * u, [=](Vec2 p) { return Ring(p, m, 60 * u, std::max(1.0f, 1.8f * u)); }, ink);
+            dot({0, 0}, 3.2f, ink);
+            for (Vec2 d : dirs) line(d * 90.0f, d * L, thin * 1.5f, ink);
             break;
         case 4: {  // post: a pointed post from below, heavy bars from the sides
-            line(m + Vec2(-R, 0), m + Vec2(-R * 0.12f, 0), 8, ink);
-            line(m + Vec2(R * 0.12f, 0), m + Vec2(R, 0), 8, ink);
-            const std::vector<Vec2> post{{m.x, m.y}, {m.x + 11, m.y + 40}, {m.x + 11, m.y + R}, {m.x - 11, m.y + R}, {m.x - 11, m.y + 40}};
-            c.Fill(m - Vec2(20, 0), m + Vec2(20, R), [&](Vec2 p) { return Polygon(p, post); }, ink);
+            line({-L, 0}, {-L * 0.12f, 0}, 8, ink);
+            line({L * 0.12f, 0}, {L, 0}, 8, ink);
+            const float w = 11;
+            std::vector<Vec2> post{{0, 0}, {w, 40}, {w, L}, {-w, L}, {-w, 40}};
+            for (Vec2& v : post) v = at(v);
+            c.Fill(at({-2 * w, 0}), at({2 * w, L}), [&](Vec2 p) { return Polygon(p, post); }, ink);
             break;
         }
         case 5:  // range-finder: a cross with long and short ticks and a stadia bracket
-            line(m - Vec2(R, 0), m + Vec2(R, 0), thin, ink);
-            line(m - Vec2(0, R), m + Vec2(0, R), thin, ink);
+            line({-L, 0}, {L, 0}, thin, ink);
+            line({0, -L}, {0, L}, thin, ink);
             for (int i = 1; i <= 10; ++i) {
-                const float at = R * 0.075f * i, len = i % 5 == 0 ? 16.0f : 8.0f;
-                line(m + Vec2(at, -len), m + Vec2(at, len), 1.2f, ink);
-                line(m + Vec2(-at, -len), m + Vec2(-at, len), 1.2f, ink);
-                line(m + Vec2(-len, at), m + Vec2(len, at), 1.2f, ink);
+                const float x = L * 0.075f * i, len = i % 5 == 0 ? 16.0f : 8.0f;
+                line({x, -len}, {x, len}, 1.2f, ink);
+                line({-x, -len}, {-x, len}, 1.2f, ink);
+                line({-len, x}, {len, x}, 1.2f, ink);
             }
-            line(m + Vec2(-R * 0.55f, -R * 0.3f), m + Vec2(-R * 0.55f, -R * 0.18f), 1.6f, ink);
-            line(m + Vec2(-R * 0.55f, -R * 0.3f), m + Vec2(-R * 0.2f, -R * 0.3f), 1.6f, ink);
+            line({-L * 0.55f, -L * 0.3f}, {-L * 0.55f, -L * 0.18f}, 1.6f, ink);
+            line({-L * 0.55f, -L * 0.3f}, {-L * 0.2f, -L * 0.3f}, 1.6f, ink);
             break;
         case 6:  // red dot: a lit dot with a soft glow, a faint ring
-            c.Fill(m - 40.0f, m + 40.0f, [=](Vec2 p) { return Circle(p, m, 34); }, [=](Vec2 p) {
-                const float r = glm::length(p - m) / 34;
+            c.Fill(m - 40.0f * u, m + 40.0f * u, [=](Vec2 p) { return Circle(p, m, 34 * u); }, [=](Vec2 p) {
+                const float r = glm::length(p - m) / (34 * u);
                 return RGBA{1, 0.1f, 0.05f, 0.5f * std::pow(std::max(0.0f, 1 - r), 2.5f)};
             });
-            dot(m, 5.5f, Hex(0xff2a1a));
-            dot(m, 2.2f, Hex(0xffb0a0));
+            dot({0, 0}, 5.5f, Hex(0xff2a1a));
+            dot({0, 0}, 2.2f, Hex(0xffb0a0));
             c.Fill(m - R, m + R, [=](Vec2 p) { return Ring(p, m, R * 0.6f, 1.0f); }, Hex(0x000000, 0.35f));
             break;
         default:  // thin cross
-            line(m - Vec2(R, 0), m + Vec2(R, 0), 1.0f, ink);
-            line(m - Vec2(0, R), m + Vec2(0, R), 1.0f, ink);
+            line({-L, 0}, {L, 0}, 1.0f, ink);
+            line({0, -L}, {0, L}, 1.0f, ink);
             break;
     }
     static const char* names[ScopeCount] = {"scope-duplex", "scope-mil-dot", "scope-chevron", "scope-circle-dot",

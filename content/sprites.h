@@ -34,9 +34,10 @@ inline constexpr int ScopeCount = 8;
 /// The reticle's name: "duplex", "mil-dot", "chevron", "circle-dot", "post", "range-finder",
 /// "red-dot", "thin-cross".
 const char* ScopeName(int k);
-/// Scope overlay `k` (0 to 7): black around the lens, the lens clear, its reticle drawn on it.
-/// Any other number gives overlay 0.
-fs::SpriteRef ScopeOverlay(int k);
+/// Scope overlay `k` (0 to 7): black around the lens, the lens clear, its reticle drawn on it,
+/// `size` pixels square (fine lines stay at least two pixels wide in small ones). Any other
+/// number gives overlay 0.
+fs::SpriteRef ScopeOverlay(int k, int size = 1024);
 /// Red splatter at the edges of the screen, clear in the middle.
 fs::SpriteRef BloodOverlay();
 

@@ -185,8 +185,8 @@ void BuildTown(fs::Scene& s, GalleryDirector& director) {
     }
 
     fs::Object& rig = s.Create("cameraRig");
-    rig.SetLocalPosition({0, 12, -4});
-    rig.SetLocalEulerAngles({14, 8, 0});
+    rig.SetLocalPosition({-3, 19, -16});
+    rig.SetLocalEulerAngles({17, 8, 0});
     fs::Object& cam = s.Create("mainCamera", &rig);
     auto& camera = cam.Add<fs::Camera>();
     camera.fieldOfView = 57;
@@ -248,11 +248,11 @@ fs::Button& MakeButton(fs::Scene& s, fs::Object& parent, const Sprites& sp, cons
 
 void StatChip(fs::Scene& s, fs::Object& bar, const Sprites& sp, const std::string& name, fs::SpriteRef icon, const std::string& value,
               float x) {
-    fs::Object& chip = Node(s, bar, name, fs::anchor::Left, {x, 0}, {170, 40});
+    fs::Object& chip = Node(s, bar, name, fs::anchor::Left, {x, 0}, {156, 40});
     Picture(chip, sp.flat, {0, 0, 0, 110});
     fs::Object& i = Node(s, chip, name + "Icon", fs::anchor::Left, {-8, 0}, {52, 52});
     Picture(i, icon).preserveAspect = true;
-    fs::Object& t = Node(s, chip, name + "Text", fs::anchor::Left, {52, 0}, {110, 40});
+    fs::Object& t = Node(s, chip, name + "Text", fs::anchor::Left, {50, 0}, {100, 40});
     Label(t, value, 22, White, fs::TextAlign::Left, true);
 }
 
@@ -287,10 +287,10 @@ void BuildInterface(fs::Scene& s, GalleryDirector& director, fs::ClipRef click) 
     barRect.anchorMax = {1, 0};
     barRect.size = {0, 64};
     Picture(bar, nullptr, {10, 14, 20, 190});
-    StatChip(s, bar, sp, "cash", sp.cash, "12,500", 36);
-    StatChip(s, bar, sp, "gold", sp.gold, "340", 236);
-    StatChip(s, bar, sp, "energy", sp.energy, "8/10", 436);
-    fs::Object& title = Node(s, bar, "galleryTitle", fs::anchor::Center, {40, 0}, {300, 40});
+    StatChip(s, bar, sp, "cash", sp.cash, "12,500", 30);
+    StatChip(s, bar, sp, "gold", sp.gold, "340", 206);
+    StatChip(s, bar, sp, "energy", sp.energy, "8/10", 382);
+    fs::Object& title = Node(s, bar, "galleryTitle", fs::anchor::Center, {92, 0}, {300, 40});
     Label(title, "FARSHOT  <color=orange>GALLERY</color>", 26, White, fs::TextAlign::Center, true);
     fs::Object& xpBack = Node(s, bar, "xpBarBack", fs::anchor::Right, {-30, 0}, {300, 22});
     Picture(xpBack, sp.flat, {0, 0, 0, 140});
@@ -311,9 +311,9 @@ void BuildInterface(fs::Scene& s, GalleryDirector& director, fs::ClipRef click) 
     };
     text("kitTitle", "INTERFACE KIT", 18, 26, White, true);
     text("richText", "Level : <color=orange>7</color>  <b>bold</b> <i>italic</i>", 58, 21);
-    text("brokenMarkup", "<color=orange>unclosed, </b>stray, <colour=red>", 88, 19, Muted);
-    auto& wrapped = text("wrapped", "Wrapped text keeps to its box and breaks between words, as briefings do.", 116, 17, Muted);
-    wrapped.object().Get<fs::UiRect>()->size.y = 44;
+    text("brokenMarkup", "<color=orange>open </b>stray <colour=red>x", 90, 17, Muted).wrap = false;
+    auto& wrapped = text("wrapped", "Wrapped text keeps to its box and breaks between words, as briefings do.", 118, 16, Muted);
+    wrapped.object().Get<fs::UiRect>()->size.y = 42;
     wrapped.verticalAlign = fs::VerticalAlign::Top;
     (void)wrapped;
 
@@ -373,7 +373,7 @@ void BuildInterface(fs::Scene& s, GalleryDirector& director, fs::ClipRef click) 
     Picture(vback, sp.flat, {0, 0, 0, 120});
     for (int i = 0; i < 10; ++i) {
         fs::Object& c = Node(s, vback, "level" + std::to_string(i), fs::anchor::Left, {6.0f + i * 35, 0}, {26, 22});
-        auto& v = Picture(c, sp.flat, {120, 200, 255, 255});
+        auto& v = Picture(c, nullptr, {120, 200, 255, 255});
         v.filled = true;
         v.fillMethod = fs::FillMethod::Vertical;
         v.SetFillAmount(0.1f * (i + 1) + (i == 9 ? 5.0f : 0));  // the last asks for more than full: clamped
@@ -409,7 +409,7 @@ void BuildInterface(fs::Scene& s, GalleryDirector& director, fs::ClipRef click) 
     fs::Object& content = Node(s, view, "missionList", fs::anchor::TopLeft, {0, 0}, {262, 100});
     auto& grid = content.Add<fs::LayoutGroup>();
     grid.direction = fs::LayoutDirection::Grid;
-    grid.cellSize = {58, 58};
+    grid.cellSize = {54, 54};
     grid.spacing = {10, 10};
     grid.padding = 6;
     grid.columns = 4;
@@ -476,10 +476,10 @@ void BuildInterface(fs::Scene& s, GalleryDirector& director, fs::ClipRef click) 
     fs::Object& blf = Node(s, strip, "bloodFrame", fs::anchor::TopRight, {-10, 10}, {76, 43});
     Picture(blf, content::PanelOutline(8, 2), {255, 255, 255, 60}).sliceScale = 1;
     for (int k = 0; k < content::ScopeCount; ++k) {
-        fs::Object& o = Node(s, strip, std::string("scope-") + content::ScopeName(k), fs::anchor::TopLeft, {12.0f + k * 57, 64}, {52, 52});
-        Picture(o, sp.disc, {200, 214, 200, 255});
-        fs::Object& ov = Node(s, o, "overlay", fs::anchor::Center, {0, 0}, {52, 52});
-        Picture(ov, content::ScopeOverlay(k));
+        fs::Object& o = Node(s, strip, std::string("scope-") + content::ScopeName(k), fs::anchor::TopLeft, {12.0f + k * 57, 62}, {54, 54});
+        Picture(o, sp.disc, {196, 212, 196, 255});
+        fs::Object& ov = Node(s, o, "overlay", fs::anchor::Center, {0, 0}, {54, 54});
+        Picture(ov, content::ScopeOverlay(k, 128));
     }
     fs::Object& cap = Node(s, strip, "artCaption", fs::anchor::BottomLeft, {12, -2}, {450, 24});
     Label(cap, "icons, glow, blood overlay, the eight scope reticles", 14, Muted);

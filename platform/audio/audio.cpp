@@ -133,11 +133,8 @@ bool AudioSource::isPlaying() const {
     return a && a->IsPlaying(main_);
 }
 
-void AudioSource::OnActiveChanged(bool active) {
-    if (!active)
-        Stop();
-    else if (playOnAwake && clip)
-        Play();
+void AudioSource::OnEnable() {
+    if (playOnAwake && clip) Play();
 }
 
 }  // namespace fs

@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/core/object.h"
+#include "platform/core/behaviour.h"
 
 namespace fs {
 
@@ -108,8 +108,9 @@ private:
 };
 
 /// Plays clips from a scene object. Hiding the object stops it; a playOnAwake source starts its
-/// clip each time its object is shown (a music object hidden when music is off falls silent).
-class AudioSource : public Component {
+/// clip each time its object is shown (a music object hidden when music is off falls silent), the
+/// first time once its scene is built.
+class AudioSource : public Behaviour {
 public:
     ClipRef clip;
     bool loop = false;
@@ -128,8 +129,10 @@ public:
     /// True while `clip` plays (one-shots do not count).
     bool isPlaying() const;
 
+    void OnEnable() override;
+    void OnDisable() override { Stop(); }
+
 protected:
-    void OnActiveChanged(bool active) override;
     void OnDetached() override { Stop(); }
 
 private:

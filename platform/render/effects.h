@@ -87,12 +87,22 @@ public:
     /// Each living particle at game time `now`.
     void Evaluate(double now, std::vector<Particle>& out) const;
 
+    /// Bursts that asked to play as their object appeared do so now (the renderer calls it, once
+    /// the builder has placed them).
+    void EmitIfPending() {
+        if (pending_) {
+            pending_ = false;
+            Emit();
+        }
+    }
+
 protected:
     void OnActiveChanged(bool active) override {
-        if (active && emitOnShow) Emit();
+        if (active && emitOnShow) pending_ = true;
     }
 
 private:
+    bool pending_ = false;
     double burstTime_ = -1;
     Vec3 origin_{0};
     Quat orientation_{1, 0, 0, 0};

@@ -75,7 +75,8 @@ void CollectFrame(Engine& engine, float aspect, FrameView& out) {
                 } else if (auto* tr = dynamic_cast<TrailRenderer*>(const_cast<Component*>(c.get()))) {
                     tr->Sample(o.position(), out.time);
                     out.trails.push_back(tr);
-                } else if (auto* pb = dynamic_cast<const ParticleBurst*>(c.get())) {
+                } else if (auto* pb = dynamic_cast<ParticleBurst*>(const_cast<Component*>(c.get()))) {
+                    pb->EmitIfPending();
                     if (pb->alive(out.time)) out.bursts.push_back(pb);
                 }
             }

@@ -431,10 +431,7 @@ void DrawInputField(Context& cx, const PlacedWidget& w, const InputField& f) {
 void DrawPad(Context& cx, const PlacedWidget& w, const TouchPad& pad) {
     const Vec2 size = w.size;
     Shape(cx, w, cx.kit.rounded, {0, 0, size.x, size.y}, Fade(pad.areaColor, w.alpha), 1.5f);
-    const Vec2 c = size / 2.0f;
-    const float r = std::min(size.x, size.y) * 0.12f;
-    Shape(cx, w, cx.kit.ring, {c.x - r, c.y - r, 2 * r, 2 * r}, Fade({255, 255, 255, 70}, w.alpha), r / 48);
-    Shape(cx, w, cx.kit.circle, {c.x - r * 0.3f, c.y - r * 0.3f, r * 0.6f, r * 0.6f}, Fade({255, 255, 255, 90}, w.alpha));
+    Shape(cx, w, cx.kit.ring, {-4, -4, size.x + 8, size.y + 8}, Fade({255, 255, 255, 40}, w.alpha), 1.0f);
 }
 
 /// The look a button gives its own picture and its labels.

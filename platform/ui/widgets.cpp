@@ -5,7 +5,7 @@
 
 namespace fs {
 
-void Image::SetFillAmount(float f) { fill_ = std::clamp(f, 0.0f, 1.0f); }
+void Image::SetFillAmount(float f) { fill_ = std::isnan(f) ? 0.0f : std::clamp(f, 0.0f, 1.0f); }
 
 void Button::OnClick(std::string handlerName, std::function<void()> fn) {
     handlerName_ = std::move(handlerName);

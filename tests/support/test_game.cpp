@@ -56,3 +56,14 @@ void TestGame::Frames(int n, int64_t ns) {
 }
 
 }  // namespace test
+
+namespace test {
+
+void TestGame::FrameWith(const std::function<void(fs::Input&)>& feed, int64_t ns) {
+    input_.BeginFrame();
+    feed(input_);
+    engine_->Frame(ns);
+    audio_->Update(ns * 1e-9);
+}
+
+}  // namespace test

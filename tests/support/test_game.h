@@ -3,6 +3,7 @@
 // seeded generator, and frames of a fixed length.
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -52,6 +53,8 @@ public:
     void Open(int number, fs::SceneStage build, std::string name = "Test");
     /// Runs `n` frames of `ns` nanoseconds each.
     void Frames(int n, int64_t ns = FrameNs);
+    /// Runs one frame whose input `feed` gives (after the frame's input was cleared).
+    void FrameWith(const std::function<void(fs::Input&)>& feed, int64_t ns = FrameNs);
     /// Runs frames until `seconds` of real time have passed.
     void Seconds(double seconds) { Frames(static_cast<int>(seconds * 1e9 / FrameNs + 0.5)); }
 
