@@ -45,6 +45,8 @@ public:
     int presses = 0;
 
     void Start() override {
+        // The gallery is for looking at: smooth edges.
+        engine().display().qualityLevel = 4;
         if (popup) popup->Open();
     }
 

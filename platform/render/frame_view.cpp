@@ -82,7 +82,10 @@ void CollectFrame(Engine& engine, float aspect, FrameView& out) {
             }
         }
     });
-    // Far to near, so nearer glass and glow covers farther.
+    // Near to far for solid things, so hidden pixels are not shaded; far to near for
+    // see-through ones, so nearer glass and glow covers farther.
+    std::stable_sort(out.opaque.begin(), out.opaque.end(),
+                     [](const WorldDraw& a, const WorldDraw& b) { return a.distance < b.distance; });
     std::stable_sort(out.transparent.begin(), out.transparent.end(),
                      [](const WorldDraw& a, const WorldDraw& b) { return a.distance > b.distance; });
 }

@@ -15,6 +15,9 @@ class Interface;
 /// context lacks what it needs.
 std::unique_ptr<Renderer> MakeGlRenderer(Interface& ui, Console& console, std::string& error);
 
+/// Whether the picture is copied to the window after each frame (not when offscreen).
+void SetGlPresent(Renderer& renderer, bool on);
+
 /// Tells the renderer the size of the picture to draw, in pixels, before each frame.
 void SetGlDrawableSize(Renderer& renderer, int width, int height);
 

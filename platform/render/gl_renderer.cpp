@@ -21,29 +21,20 @@
 namespace fs {
 namespace {
 
+// Faces are flat, so the light is the same across a face: it is worked out per vertex, and a
+// pixel only adds the fog of its own distance (cheap, which a software rasteriser needs).
 const char* WorldVS = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
-uniform mat4 uModel;
+layout(location = 3) in vec4 iModel0;  // per instance: the model matrix's columns
+layout(location = 4) in vec4 iModel1;
+layout(location = 5) in vec4 iModel2;
+layout(location = 6) in vec4 iModel3;
+layout(location = 7) in vec3 iNormal0;  // and the normal matrix's
+layout(location = 8) in vec3 iNormal1;
+layout(location = 9) in vec3 iNormal2;
 uniform mat4 uViewProj;
-uniform mat3 uNormalMat;
-out vec3 vWorld;
-out vec3 vNormal;
-out vec4 vColor;
-void main() {
-    vec4 w = uModel * vec4(aPos, 1.0);
-    vWorld = w.xyz;
-    vNormal = uNormalMat * aNormal;
-    vColor = aColor;
-    gl_Position = uViewProj * w;
-}
-)";
-
-const char* WorldFS = R"(
-in vec3 vWorld;
-in vec3 vNormal;
-in vec4 vColor;
 uniform vec4 uColor;
 uniform vec3 uEmissive;
 uniform float uLit;
@@ -51,37 +42,52 @@ uniform vec3 uSunDir;
 uniform vec3 uSunColor;
 uniform vec3 uAmbSky;
 uniform vec3 uAmbGround;
+out vec3 vWorld;
+out vec4 vColor;
+void main() {
+    mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
+    vec4 w = model * vec4(aPos, 1.0);
+    vWorld = w.xyz;
+    vec3 n = normalize(mat3(iNormal0, iNormal1, iNormal2) * aNormal);
+    vec3 base = aColor.rgb * uColor.rgb;
+    float sun = max(dot(n, -uSunDir), 0.0);
+    vec3 ambient = mix(uAmbGround, uAmbSky, n.y * 0.5 + 0.5);
+    vec3 lit = base * (ambient + uSunColor * sun);
+    vColor = vec4(mix(base, lit, uLit) + uEmissive, aColor.a * uColor.a);
+    gl_Position = uViewProj * w;
+}
+)";
+
+const char* WorldFS = R"(
+in vec3 vWorld;
+in vec4 vColor;
 uniform vec3 uEye;
 uniform vec3 uFogColor;
 uniform vec3 uFog;  // start, end, on
 out vec4 outColor;
 void main() {
-    vec3 n = normalize(vNormal);
-    vec3 base = vColor.rgb * uColor.rgb;
-    float sun = max(dot(n, -uSunDir), 0.0);
-    vec3 ambient = mix(uAmbGround, uAmbSky, n.y * 0.5 + 0.5);
-    vec3 lit = base * (ambient + uSunColor * sun);
-    vec3 c = mix(base, lit, uLit) + uEmissive;
     float d = length(vWorld - uEye);
     float f = clamp((d - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
     f = f * (2.0 - f) * uFog.z;
-    outColor = vec4(mix(c, uFogColor, f), vColor.a * uColor.a);
+    outColor = vec4(mix(vColor.rgb, uFogColor, f), vColor.a);
 }
 )";
 
 const char* SkyVS = R"(
-out vec2 vNdc;
+uniform mat4 uInvViewProj;
+uniform vec3 uEye;
+out vec3 vDir;
 void main() {
     vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
-    vNdc = p;
+    vec4 far = uInvViewProj * vec4(p, 1.0, 1.0);
+    // Directions interpolate correctly across the one big triangle; normalised per pixel.
+    vDir = far.xyz / far.w - uEye;
     gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
 
 const char* SkyFS = R"(
-in vec2 vNdc;
-uniform mat4 uInvViewProj;
-uniform vec3 uEye;
+in vec3 vDir;
 uniform vec3 uTop;
 uniform vec3 uHorizon;
 uniform vec3 uGround;
@@ -89,13 +95,14 @@ uniform vec3 uSunDir;
 uniform vec3 uGlow;
 out vec4 outColor;
 void main() {
-    vec4 far = uInvViewProj * vec4(vNdc, 1.0, 1.0);
-    vec3 dir = normalize(far.xyz / far.w - uEye);
+    vec3 dir = normalize(vDir);
     float e = dir.y;
-    vec3 c = e > 0.0 ? mix(uHorizon, uTop, pow(clamp(e, 0.0, 1.0), 0.55))
+    vec3 c = e > 0.0 ? mix(uHorizon, uTop, sqrt(e))
                      : mix(uHorizon, uGround, clamp(-e * 6.0, 0.0, 1.0));
     float s = max(dot(dir, -uSunDir), 0.0);
-    c += uGlow * (pow(s, 6.0) * 0.28 + pow(s, 60.0) * 0.35);
+    float s2 = s * s, s8 = s2 * s2 * s2 * s2;
+    float s64 = s8 * s8 * s8 * s8 * s8 * s8 * s8 * s8;
+    c += uGlow * (s8 * 0.25 + s64 * 0.35);
     c = mix(c, vec3(1.0, 0.98, 0.92), smoothstep(0.9993, 0.9997, s));
     outColor = vec4(c, 1.0);
 }
@@ -178,6 +185,12 @@ struct MeshVertex {
     Color32 color;
 };
 
+/// One object's place, as the world shader reads it per instance.
+struct Instance {
+    Mat4 model;
+    glm::mat3 normal;
+};
+
 struct FxVertex {
     Vec3 position;
     Vec2 uv;
@@ -197,6 +210,8 @@ public:
     void Render(Engine& engine) override;
     bool SaveScreenshot(const std::string& path, std::string& error) override;
     std::string description() const override { return description_; }
+    /// False: nobody sees the window (offscreen), so the picture is not copied to it.
+    void SetPresent(bool on) { present_ = on; }
     void SetSize(int w, int h) {
         width_ = std::max(1, w);
         height_ = std::max(1, h);
@@ -218,8 +233,11 @@ private:
     std::string description_;
     std::string header_;
     int width_ = 1280, height_ = 720;
+    bool present_ = true;
     Program world_, sky_, fx_, ui2d_;
     GLuint emptyVao_ = 0;
+    GLuint instanceVbo_ = 0;
+    std::vector<Instance> instances_;
     GLuint fxVao_ = 0, fxVbo_ = 0;
     GLuint uiVao_ = 0, uiVbo_ = 0, uiEbo_ = 0;
     GLuint white_ = 0, glyphs_ = 0;
@@ -245,8 +263,8 @@ GlRenderer::~GlRenderer() {
         glDeleteBuffers(1, &m.ebo);
     }
     for (auto& [k, t] : textures_) glDeleteTextures(1, &t.id);
-    GLuint bufs[] = {fxVbo_, uiVbo_, uiEbo_};
-    glDeleteBuffers(3, bufs);
+    GLuint bufs[] = {fxVbo_, uiVbo_, uiEbo_, instanceVbo_};
+    glDeleteBuffers(4, bufs);
     GLuint vaos[] = {emptyVao_, fxVao_, uiVao_};
     glDeleteVertexArrays(3, vaos);
     GLuint texs[] = {white_, glyphs_};
@@ -313,6 +331,7 @@ bool GlRenderer::Init(std::string& error) {
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples_);
 
     glGenVertexArrays(1, &emptyVao_);
+    glGenBuffers(1, &instanceVbo_);
     glGenVertexArrays(1, &fxVao_);
     glGenBuffers(1, &fxVbo_);
     glBindVertexArray(fxVao_);
@@ -472,10 +491,13 @@ void GlRenderer::DrawSky(const FrameView& v) {
     glUniform3f(sky_["uGround"], l.skyGround.r, l.skyGround.g, l.skyGround.b);
     glUniform3fv(sky_["uSunDir"], 1, &v.sunDirection[0]);
     glUniform3f(sky_["uGlow"], l.sunGlow.r, l.sunGlow.g, l.sunGlow.b);
-    glDisable(GL_DEPTH_TEST);
+    // Drawn after the opaque world at the far plane: only pixels nothing covers are shaded.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glBindVertexArray(emptyVao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDepthMask(GL_TRUE);
 }
 
 void GlRenderer::DrawWorld(const FrameView& v, const std::vector<WorldDraw>& list) {
@@ -491,22 +513,62 @@ void GlRenderer::DrawWorld(const FrameView& v, const std::vector<WorldDraw>& lis
     glUniform3fv(world_["uEye"], 1, &v.eye[0]);
     glUniform3f(world_["uFogColor"], l.fogColor.r, l.fogColor.g, l.fogColor.b);
     glUniform3f(world_["uFog"], l.fogStart, l.fogEnd, l.fog ? 1.0f : 0.0f);
-    const GLint uModel = world_["uModel"], uNormal = world_["uNormalMat"], uColor = world_["uColor"],
-                uEmissive = world_["uEmissive"], uLit = world_["uLit"];
-    for (const WorldDraw& d : list) {
+    const GLint uColor = world_["uColor"], uEmissive = world_["uEmissive"], uLit = world_["uLit"];
+    // Objects that share a mesh and a material are drawn together, one instance each: a drawing
+    // call costs far more than a vertex, above all on a software rasteriser. Solid things keep
+    // their near-to-far order between runs; see-through ones are drawn one by one, far to near.
+    instances_.clear();
+    instances_.reserve(list.size());
+    for (const WorldDraw& d : list) instances_.push_back({d.model, glm::transpose(glm::inverse(glm::mat3(d.model)))});
+    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+    glBufferData(GL_ARRAY_BUFFER, instances_.size() * sizeof(Instance), instances_.data(), GL_STREAM_DRAW);
+    std::vector<size_t> order(list.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    const bool group = !list.empty() && !(list[0].renderer->material && list[0].renderer->material->transparent);
+    if (group)
+        std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+            const auto ka = std::make_pair(list[a].renderer->mesh.get(), static_cast<const void*>(list[a].renderer->material.get()));
+            const auto kb = std::make_pair(list[b].renderer->mesh.get(), static_cast<const void*>(list[b].renderer->material.get()));
+            return ka < kb;
+        });
+    // Instances must be contiguous in the buffer for one call: upload them in drawing order.
+    std::vector<Instance> sorted(instances_.size());
+    for (size_t i = 0; i < order.size(); ++i) sorted[i] = instances_[order[i]];
+    glBufferData(GL_ARRAY_BUFFER, sorted.size() * sizeof(Instance), sorted.data(), GL_STREAM_DRAW);
+    size_t i = 0;
+    while (i < order.size()) {
+        const WorldDraw& d = list[order[i]];
+        size_t j = i + 1;
+        if (group)
+            while (j < order.size() && list[order[j]].renderer->mesh == d.renderer->mesh &&
+                   list[order[j]].renderer->material == d.renderer->material)
+                ++j;
         GpuMesh& g = Upload(d.renderer->mesh);
-        if (g.count == 0) continue;
-        const Material* m = d.renderer->material.get();
-        const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(d.model)));
-        glUniformMatrix4fv(uModel, 1, GL_FALSE, &d.model[0][0]);
-        glUniformMatrix3fv(uNormal, 1, GL_FALSE, &normal[0][0]);
-        const Color c = m ? m->color : Color{};
-        glUniform4f(uColor, c.r, c.g, c.b, c.a);
-        const Color e = m ? m->emissive : Color{0, 0, 0, 0};
-        glUniform3f(uEmissive, e.r * e.a, e.g * e.a, e.b * e.a);
-        glUniform1f(uLit, !m || m->lit ? 1.0f : 0.0f);
-        glBindVertexArray(g.vao);
-        glDrawElements(GL_TRIANGLES, g.count, GL_UNSIGNED_INT, nullptr);
+        if (g.count > 0) {
+            const Material* m = d.renderer->material.get();
+            const Color c = m ? m->color : Color{};
+            glUniform4f(uColor, c.r, c.g, c.b, c.a);
+            const Color e = m ? m->emissive : Color{0, 0, 0, 0};
+            glUniform3f(uEmissive, e.r * e.a, e.g * e.a, e.b * e.a);
+            glUniform1f(uLit, !m || m->lit ? 1.0f : 0.0f);
+            glBindVertexArray(g.vao);
+            glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+            const size_t base = i * sizeof(Instance);
+            for (int k = 0; k < 4; ++k) {
+                glEnableVertexAttribArray(3 + k);
+                glVertexAttribPointer(3 + k, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                                      reinterpret_cast<void*>(base + offsetof(Instance, model) + k * sizeof(Vec4)));
+                glVertexAttribDivisor(3 + k, 1);
+            }
+            for (int k = 0; k < 3; ++k) {
+                glEnableVertexAttribArray(7 + k);
+                glVertexAttribPointer(7 + k, 3, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                                      reinterpret_cast<void*>(base + offsetof(Instance, normal) + k * sizeof(Vec3)));
+                glVertexAttribDivisor(7 + k, 1);
+            }
+            glDrawElementsInstanced(GL_TRIANGLES, g.count, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(j - i));
+        }
+        i = j;
     }
 }
 
@@ -615,7 +677,8 @@ void GlRenderer::DrawUi(const UiDrawList& list, size_t from, size_t to) {
 
 void GlRenderer::Render(Engine& engine) {
     const int quality = engine.display().qualityLevel;
-    EnsureTargets(quality >= 3 ? 4 : quality >= 1 ? 2 : 0);
+    // Smooth edges cost twice the shading on a software rasteriser: only the high level has them.
+    EnsureTargets(quality >= 3 ? 4 : 0);
     glBindFramebuffer(GL_FRAMEBUFFER, msFbo_ ? msFbo_ : fbo_);
     glViewport(0, 0, width_, height_);
     glDepthMask(GL_TRUE);
@@ -625,7 +688,6 @@ void GlRenderer::Render(Engine& engine) {
     ui_.SetScreenSize({static_cast<float>(width_), static_cast<float>(height_)});
     CollectFrame(engine, static_cast<float>(width_) / height_, view_);
     if (view_.camera) {
-        DrawSky(view_);
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);
         glDepthMask(GL_TRUE);
@@ -635,6 +697,9 @@ void GlRenderer::Render(Engine& engine) {
         glFrontFace(GL_CW);
         glCullFace(GL_BACK);
         DrawWorld(view_, view_.opaque);
+        glDisable(GL_CULL_FACE);
+        DrawSky(view_);
+        glEnable(GL_CULL_FACE);
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);
@@ -672,7 +737,7 @@ void GlRenderer::Render(Engine& engine) {
     }
     glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    if (present_) glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 
     Record(engine, view_, &ui_);
@@ -710,6 +775,8 @@ std::unique_ptr<Renderer> MakeGlRenderer(Interface& ui, Console& console, std::s
     if (!r->Init(error)) return nullptr;
     return r;
 }
+
+void SetGlPresent(Renderer& renderer, bool on) { static_cast<GlRenderer&>(renderer).SetPresent(on); }
 
 void SetGlDrawableSize(Renderer& renderer, int width, int height) {
     static_cast<GlRenderer&>(renderer).SetSize(width, height);

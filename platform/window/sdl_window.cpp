@@ -93,6 +93,7 @@ public:
             console_.Log("video: " + error);
             return false;
         }
+        SetGlPresent(*renderer_, !offscreen_);
         Apply(DisplaySettings{});
         console_.Log("video: driver " + driver() + ", " + renderer_->description());
         UpdateSize();
@@ -212,7 +213,13 @@ public:
 
     Vec2 drawableSize() const override { return {static_cast<float>(drawW_), static_cast<float>(drawH_)}; }
     Renderer& renderer() override { return *renderer_; }
-    void Present() override { SDL_GL_SwapWindow(window_); }
+    void Present() override {
+        // Offscreen, nothing shows the picture: waiting for it keeps frame times honest.
+        if (offscreen_)
+            glFinish();
+        else
+            SDL_GL_SwapWindow(window_);
+    }
 
     void Apply(const DisplaySettings& s) override {
         if (s.vSyncCount == vsync_) return;
