@@ -313,7 +313,7 @@ void BuildInterface(fs::Scene& s, GalleryDirector& director, fs::ClipRef click) 
     };
     text("kitTitle", "INTERFACE KIT", 18, 26, White, true);
     text("richText", "Level : <color=orange>7</color>  <b>bold</b> <i>italic</i>", 58, 21);
-    text("brokenMarkup", "<color=orange>open </b>stray <colour=red>x", 90, 17, Muted).wrap = false;
+    text("brokenMarkup", "<color=orange>open </b>stray <colour=red>", 90, 16, Muted).wrap = false;
     auto& wrapped = text("wrapped", "Wrapped text keeps to its box and breaks between words, as briefings do.", 118, 16, Muted);
     wrapped.object().Get<fs::UiRect>()->size.y = 42;
     wrapped.verticalAlign = fs::VerticalAlign::Top;
@@ -329,7 +329,7 @@ void BuildInterface(fs::Scene& s, GalleryDirector& director, fs::ClipRef click) 
     auto& clicks = text("clicks", "Pressed <color=orange>0</color> times", 236, 17, Muted);
     director.clicks = clicks;
 
-    text("tintsLabel", "Mission buttons: selected and (97, 97, 97) tint", 268, 16, Muted);
+    text("tintsLabel", "Mission tints: selected, and (97, 97, 97)", 268, 16, Muted);
     for (int i = 0; i < 5; ++i) {
         auto& b = MakeButton(s, left, sp, "mission" + std::to_string(i + 1), std::to_string(i + 1), fs::anchor::TopLeft,
                              {22.0f + i * 74, 294}, {62, 62}, i == 1 ? Color32{255, 255, 255, 255} : Color32{97, 97, 97, 255});

@@ -13,6 +13,11 @@
 #include "platform/window/window.h"
 #include "tests/support/test_game.h"
 
+// Mesa's driver, loaded and unloaded at run time, keeps a few allocations past exit that the
+// leak checker cannot name (and so cannot be told to ignore); the sanitizer build checks leaks in
+// every other test binary.
+extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
+
 namespace {
 
 struct Picture {
