@@ -5,9 +5,10 @@
 #include "platform/core/scene_manager.h"
 #include "services/admob_ads_manager.h"
 #include "services/fire_base_init.h"
+#include "platform/ui/widgets.h"
+#include "scenes/gallery.h"
 #include "services/game_analytics_init.h"
 #include "services/test_ads_calling.h"
-#include "platform/ui/widgets.h"
 #include "state/build_settings.h"
 #include "state/scenes.h"
 
@@ -60,5 +61,7 @@ void RegisterGameScenes(fs::SceneManager& manager) {
         if (entry.number == scenes::Boot) def.stages.push_back(BuildServiceObjects);
         manager.Register(std::move(def));
     }
+    // Developer scenes.
+    manager.Register({scenes::Gallery, "Gallery", {BuildGallery}});
     manager.Register({scenes::AdsTest, "AdsTest", {BuildAdsTest}});
 }

@@ -45,7 +45,19 @@ void TestGame::Frames(int n, int64_t ns) {
     for (int i = 0; i < n; ++i) {
         host_->input().BeginFrame();
         engine_->Frame(ns);
+        host_->AfterFrame(ns * 1e-9);
     }
+}
+
+}  // namespace test
+
+namespace test {
+
+void TestGame::FrameWith(const std::function<void(fs::Input&)>& feed, int64_t ns) {
+    input_.BeginFrame();
+    feed(input_);
+    engine_->Frame(ns);
+    audio_->Update(ns * 1e-9);
 }
 
 }  // namespace test
