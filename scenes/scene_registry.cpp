@@ -55,6 +55,8 @@ void BuildAdsTest(fs::Scene& scene) {
 
 }  // namespace
 
+void BuildTownLook(fs::Scene& s);
+
 void RegisterGameScenes(fs::SceneManager& manager) {
     for (const auto& entry : scenes::Table) {
         fs::SceneDefinition def{entry.number, entry.name, {}};
@@ -64,4 +66,5 @@ void RegisterGameScenes(fs::SceneManager& manager) {
     // Developer scenes.
     manager.Register({scenes::Gallery, "Gallery", {BuildGallery}});
     manager.Register({scenes::AdsTest, "AdsTest", {BuildAdsTest}});
+    manager.Register({scenes::TownLook, "TownLook", {BuildTownLook}});
 }

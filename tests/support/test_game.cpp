@@ -49,15 +49,12 @@ void TestGame::Frames(int n, int64_t ns) {
     }
 }
 
-}  // namespace test
-
-namespace test {
-
 void TestGame::FrameWith(const std::function<void(fs::Input&)>& feed, int64_t ns) {
-    input_.BeginFrame();
-    feed(input_);
+    fs::Input& input = host_->input();
+    input.BeginFrame();
+    feed(input);
     engine_->Frame(ns);
-    audio_->Update(ns * 1e-9);
+    host_->AfterFrame(ns * 1e-9);
 }
 
 }  // namespace test
