@@ -4,7 +4,7 @@
 
 namespace content {
 
-fs::ClipRef FlightClip(std::string name, const std::vector<FlightKey>& keys, std::string endEvent) {
+fs::AnimationClipRef FlightClip(std::string name, const std::vector<FlightKey>& keys, std::string endEvent) {
     auto c = std::make_shared<fs::AnimationClip>();
     c->name = std::move(name);
     c->wrap = fs::WrapMode::Once;

@@ -18,7 +18,7 @@ struct FlightKey {
 };
 
 /// A flight of the animated object itself through `keys`, calling `endEvent` when it ends.
-fs::ClipRef FlightClip(std::string name, const std::vector<FlightKey>& keys, std::string endEvent = "CutSceneEnded");
+fs::AnimationClipRef FlightClip(std::string name, const std::vector<FlightKey>& keys, std::string endEvent = "CutSceneEnded");
 
 /// A state machine with one state per flight, "Level-1" for flights[0], "Level-2" for flights[1]...
 fs::ControllerRef CutSceneFlights(const std::vector<std::vector<FlightKey>>& flights);

@@ -336,7 +336,7 @@ fs::Object& BuildHumanoid(fs::Scene& scene, const HumanoidDef& def, fs::Object* 
         item.Add<fs::MeshRenderer>(Share(parts::ItemMesh(def.item)), parts::BodyMaterial());
     }
     fs::Animation& anim = root.Add<fs::Animation>();
-    for (const fs::ClipRef& c : HumanoidClips()) anim.AddClip(c);
+    for (const fs::AnimationClipRef& c : HumanoidClips()) anim.AddClip(c);
     anim.playAutomatically = def.startClip;
     return root;
 }

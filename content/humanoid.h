@@ -69,7 +69,7 @@ fs::Object& BuildHumanoid(fs::Scene& scene, const HumanoidDef& def, fs::Object* 
 
 /// Every clip a character plays, by the names the game asks for: "idle", "Idle", "talking",
 /// "walk", "run", "work", "shoot", "kneel", "rifleidle", "riflewalk", "riflerun". Shared, made once.
-const std::vector<fs::ClipRef>& HumanoidClips();
+const std::vector<fs::AnimationClipRef>& HumanoidClips();
 
 /// The colours a character is made of.
 struct Look {

@@ -19,7 +19,7 @@ using rig::Pose;
 
 constexpr float Tau = 2 * fs::Pi;
 
-fs::ClipRef MakeClip(const char* name, float length, int samples, const std::function<Pose(float phase)>& pose) {
+fs::AnimationClipRef MakeClip(const char* name, float length, int samples, const std::function<Pose(float phase)>& pose) {
     auto clip = std::make_shared<fs::AnimationClip>();
     clip->name = name;
     clip->length = length;
@@ -212,8 +212,8 @@ Pose RifleIdle(float u) {  // "rifleidle": standing with the rifle across the ch
 
 }  // namespace
 
-const std::vector<fs::ClipRef>& HumanoidClips() {
-    static const std::vector<fs::ClipRef> clips = {
+const std::vector<fs::AnimationClipRef>& HumanoidClips() {
+    static const std::vector<fs::AnimationClipRef> clips = {
         MakeClip("idle", 3.2f, 16, Idle),
         MakeClip("Idle", 3.0f, 12, ArmsCrossed),
         MakeClip("talking", 4.0f, 24, Talking),

@@ -68,7 +68,7 @@ fs::Mesh BoltMesh(const Model& m) {
 
 constexpr Vec3 BoltRest{0.03f, 0.04f, -0.04f};
 
-fs::ClipRef Idle() {
+fs::AnimationClipRef Idle() {
     auto c = std::make_shared<fs::AnimationClip>();
     c->name = "idle";
     c->length = 3;
@@ -83,7 +83,7 @@ fs::ClipRef Idle() {
     return c;
 }
 
-fs::ClipRef Shoot() {
+fs::AnimationClipRef Shoot() {
     auto c = std::make_shared<fs::AnimationClip>();
     c->name = "shoot";
     c->length = 0.45f;
@@ -95,7 +95,7 @@ fs::ClipRef Shoot() {
     return c;
 }
 
-fs::ClipRef Reload() {
+fs::AnimationClipRef Reload() {
     auto c = std::make_shared<fs::AnimationClip>();
     c->name = "reload";
     c->length = 1.2f;
@@ -115,8 +115,8 @@ fs::ClipRef Reload() {
 
 }  // namespace
 
-const std::vector<fs::ClipRef>& SniperRifleClips() {
-    static const std::vector<fs::ClipRef> clips = {Idle(), Shoot(), Reload()};
+const std::vector<fs::AnimationClipRef>& SniperRifleClips() {
+    static const std::vector<fs::AnimationClipRef> clips = {Idle(), Shoot(), Reload()};
     return clips;
 }
 
@@ -136,7 +136,7 @@ fs::Object& BuildSniperRifle(fs::Scene& scene, const SniperRifleDef& def, fs::Ob
     fs::Object& muzzle = scene.Create(rifle::Muzzle, &gun);
     muzzle.SetLocalPosition({0, 0.025f, 0.44f + m.barrel + 0.05f});
     fs::Animation& anim = root.Add<fs::Animation>();
-    for (const fs::ClipRef& c : SniperRifleClips()) anim.AddClip(c);
+    for (const fs::AnimationClipRef& c : SniperRifleClips()) anim.AddClip(c);
     anim.playAutomatically = "idle";
     return root;
 }

@@ -29,6 +29,6 @@ fs::Object& BuildSniperRifle(fs::Scene& scene, const SniperRifleDef& def, fs::Ob
 
 /// The rifle's clips: "idle" (a slow sway, looping), "shoot" (the kick, once, 0.45 s) and
 /// "reload" (the bolt worked, once, 1.2 s).
-const std::vector<fs::ClipRef>& SniperRifleClips();
+const std::vector<fs::AnimationClipRef>& SniperRifleClips();
 
 }  // namespace content

@@ -271,9 +271,9 @@ void Animated::ApplyPose() {
 
 // --- Animation ----------------------------------------------------------------------------------
 
-void Animation::AddClip(ClipRef clip) {
+void Animation::AddClip(AnimationClipRef clip) {
     if (!clip) return;
-    for (ClipRef& c : clips_) {
+    for (AnimationClipRef& c : clips_) {
         if (c->name == clip->name) {
             c = std::move(clip);
             return;
@@ -282,8 +282,8 @@ void Animation::AddClip(ClipRef clip) {
     clips_.push_back(std::move(clip));
 }
 
-const ClipRef* Animation::Find(std::string_view name) const {
-    for (const ClipRef& c : clips_)
+const AnimationClipRef* Animation::Find(std::string_view name) const {
+    for (const AnimationClipRef& c : clips_)
         if (c->name == name) return &c;
     return nullptr;
 }
@@ -295,7 +295,7 @@ const Animated::Playing* Animation::FindPlaying(std::string_view name) const {
 }
 
 bool Animation::Play(std::string_view name) {
-    const ClipRef* c = Find(name);
+    const AnimationClipRef* c = Find(name);
     if (!c) return false;
     Playing* p = Animated::FindPlaying(c->get());
     if (!p) {
@@ -311,7 +311,7 @@ void Animation::CrossFade(std::string_view name, float fadeLength) {
         Play(name);
         return;
     }
-    const ClipRef* c = Find(name);
+    const AnimationClipRef* c = Find(name);
     if (!c) return;
     Playing* p = Animated::FindPlaying(c->get());
     if (!p) {

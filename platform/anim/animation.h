@@ -64,7 +64,7 @@ struct AnimationClip {
     std::vector<ValueTrack> values;
     std::vector<ClipEvent> events;
 };
-using ClipRef = std::shared_ptr<const AnimationClip>;
+using AnimationClipRef = std::shared_ptr<const AnimationClip>;
 
 /// The value of a track at `time` (linear between keys, rotations along the shorter arc; held
 /// before the first key and after the last).
@@ -102,7 +102,7 @@ public:
 
 protected:
     struct Playing {
-        ClipRef clip;
+        AnimationClipRef clip;
         std::string state;   // the state machine's state name ("" for the clip player)
         std::string next;    // the state that follows when this one ends
         float speed = 1;     // the state's own speed
@@ -146,7 +146,7 @@ private:
     float speed_ = 1;
     std::vector<Slot> slots_;
     std::unordered_map<const AnimationClip*, Binding> bindings_;
-    std::vector<ClipRef> keepAlive_;  // clips that have bindings, so their addresses stay theirs
+    std::vector<AnimationClipRef> keepAlive_;  // clips that have bindings, so their addresses stay theirs
     std::unordered_multimap<std::string, std::function<void()>> handlers_;
     std::vector<std::string> fired_;
     bool registered_ = false;
@@ -157,7 +157,7 @@ private:
 class Animation : public Animated {
 public:
     /// Adds a clip, replacing one of the same name.
-    void AddClip(ClipRef clip);
+    void AddClip(AnimationClipRef clip);
     bool HasClip(std::string_view name) const { return Find(name) != nullptr; }
     size_t clipCount() const { return clips_.size(); }
 
@@ -185,15 +185,15 @@ protected:
     void OnFinished(Playing& p, std::vector<Playing>& added) override;
 
 private:
-    const ClipRef* Find(std::string_view name) const;
+    const AnimationClipRef* Find(std::string_view name) const;
     const Playing* FindPlaying(std::string_view name) const;
-    std::vector<ClipRef> clips_;
+    std::vector<AnimationClipRef> clips_;
 };
 
 /// A named state of a state machine: a clip at a speed, and what follows it.
 struct AnimatorState {
     std::string name;
-    ClipRef clip;
+    AnimationClipRef clip;
     float speed = 1;
     std::string next;  ///< played when this state ends (its clip does not loop); "" = hold the last frame
 };

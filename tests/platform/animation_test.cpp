@@ -17,7 +17,7 @@ using fs::Distance;
 using fs::Vec3;
 
 /// A clip that holds the joint "arm" at x = `x` and turned `yaw` degrees.
-fs::ClipRef Hold(const std::string& name, float x, float yaw, fs::WrapMode wrap = fs::WrapMode::Loop) {
+fs::AnimationClipRef Hold(const std::string& name, float x, float yaw, fs::WrapMode wrap = fs::WrapMode::Loop) {
     auto c = std::make_shared<fs::AnimationClip>();
     c->name = name;
     c->length = 1;
@@ -27,7 +27,7 @@ fs::ClipRef Hold(const std::string& name, float x, float yaw, fs::WrapMode wrap 
 }
 
 /// A clip that slides "arm" from x = 0 to x = 2 over 2 seconds.
-fs::ClipRef Slide(const std::string& name, fs::WrapMode wrap) {
+fs::AnimationClipRef Slide(const std::string& name, fs::WrapMode wrap) {
     auto c = std::make_shared<fs::AnimationClip>();
     c->name = name;
     c->length = 2;

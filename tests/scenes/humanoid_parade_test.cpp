@@ -18,7 +18,7 @@ TEST(HumanoidParade, ShowsEveryClipAndARagdollAtRest) {
     game.engine().scenes().LoadFirst(scenes::HumanoidParade);
     game.Seconds(4);
     fs::Scene& s = game.scene();
-    for (const fs::ClipRef& clip : content::HumanoidClips()) {
+    for (const fs::AnimationClipRef& clip : content::HumanoidClips()) {
         const fs::Object* figure = s.FindByName(clip->name);
         ASSERT_NE(figure, nullptr) << clip->name;
         EXPECT_TRUE(figure->Get<fs::Animation>()->IsPlaying(clip->name)) << clip->name;
