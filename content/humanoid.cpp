@@ -167,7 +167,7 @@ Color32 Darker(Color32 c, float f) {
 
 Mesh PieceMesh(int j, const HumanoidDef& def) {
     const Look l = LookOf(def);
-    const bool gloves = def.role == Role::Terrorist || def.role == Role::Soldier;
+    const bool gloves = def.role == Role::Soldier;
     Mesh m;
     switch (j) {
         case rig::Hips:
@@ -263,8 +263,9 @@ Mesh ItemMesh(HeldItem item) {
             Append(m, Box({0.03f, 0.04f, 0.1f}, Black), {0, 0.11f, 0.05f});
             break;
         case HeldItem::Phone:
-            Append(m, Box({0.055f, 0.11f, 0.014f}, Black), {0, -0.04f, 0.03f});
-            Append(m, Box({0.045f, 0.08f, 0.004f}, {70, 110, 170, 255}), {0, -0.04f, 0.038f});
+            // Silver, so that it shows against a dark sleeve and a dark face.
+            Append(m, Box({0.06f, 0.12f, 0.016f}, {206, 208, 212, 255}), {0, -0.04f, 0.03f});
+            Append(m, Box({0.048f, 0.09f, 0.004f}, {70, 120, 190, 255}), {0, -0.04f, 0.04f});
             break;
         case HeldItem::Detonator:
             Append(m, Box({0.06f, 0.1f, 0.045f}, {214, 184, 40, 255}), {0, -0.05f, 0.03f});

@@ -120,8 +120,8 @@ fs::Object& BuildRagdoll(fs::Scene& scene, const RagdollDef& def) {
     blood.SetLocalPosition({0, 0.015f, 0});
     blood.SetLocalEulerAngles({90, 0, 0});
     Mesh disc;
-    Append(disc, Cylinder(0.55f, 0.01f, 14, {96, 6, 8, 255}), Vec3(0), fs::Euler(-90, 0, 0));
-    Append(disc, Cylinder(0.32f, 0.012f, 9, {72, 2, 4, 255}), {0.12f, 0.08f, 0}, fs::Euler(-90, 0, 0));
+    Append(disc, Cylinder(0.7f, 0.01f, 14, {96, 6, 8, 255}), Vec3(0), fs::Euler(-90, 0, 0));
+    Append(disc, Cylinder(0.4f, 0.012f, 9, {72, 2, 4, 255}), {0.2f, 0.12f, 0}, fs::Euler(-90, 0, 0));
     disc.name = "blood";
     blood.Add<fs::MeshRenderer>(Share(std::move(disc)), parts::BodyMaterial());
     blood.Hide();

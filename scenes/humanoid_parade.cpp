@@ -72,7 +72,7 @@ void Row(fs::Scene& scene, const Figure* figures, int count, float z, float spac
         fs::Object& o = content::BuildHumanoid(
             scene, {.name = f.name, .role = f.role, .variant = f.variant, .item = f.item, .startClip = f.clip});
         o.SetPosition({(i - (count - 1) * 0.5f) * spacing, 0, z});
-        o.SetLocalEulerAngles({0, 180, 0});  // facing the camera
+        o.SetLocalEulerAngles({0, 145, 0});  // three-quarters towards the camera, so arms and rifles show
         // Mid-animation, and not all in step.
         o.Get<fs::Animation>()->Play(f.clip);
         o.Get<fs::Animation>()->Advance(0.37f + 0.21f * i);
@@ -87,24 +87,25 @@ void BuildHumanoidParade(fs::Scene& scene) {
     ground.Add<fs::MeshRenderer>(content::Share(content::Ground(120, content::palette::Sidewalk)), material);
     ground.Add<fs::Collider>(fs::ColliderDef{.shape = fs::Box{{120, 0.2f, 120}}, .center = {0, -0.1f, 0}});
     fs::Object& wall = scene.Create("building");
-    wall.SetPosition({0, 0, 9});
+    wall.SetPosition({0, 0, 13});
     wall.SetLocalEulerAngles({0, 180, 0});
     wall.Add<fs::MeshRenderer>(
         content::Share(content::Building(content::BuildingStyle::Shop, {34, 9, 6}, 2, 7)), material);
 
-    Row(scene, Roles, 7, 3, 2.4f);
-    Row(scene, Clips, 11, 0, 2.0f);
+    // Two rows far enough apart that, from a rooftop's height, the back one stands clear above the front.
+    Row(scene, Roles, 7, 7, 2.6f);
+    Row(scene, Clips, 11, 0, 1.75f);
 
     // A dead man dropped a metre onto the pavement in front of the rows.
-    fs::Object& rag = scene.Instantiate(content::RagdollTemplate({.look = {.role = Role::Terrorist}}), {1.5f, 1, -4.5f},
+    fs::Object& rag = scene.Instantiate(content::RagdollTemplate({.look = {.role = Role::Terrorist}}), {6.5f, 1, -4.0f},
                                         fs::Euler(0, 70, 0));
     rag.Add<PoolAfterFall>();
 
     // A long lens from a rooftop's distance, as the scope sees them.
     fs::Object& eye = scene.Create("camera");
-    eye.SetPosition({0, 14, -80});
-    eye.LookAt({0, 0.9f, 0.8f});
+    eye.SetPosition({0, 24, -70});
+    eye.LookAt({0, 0.8f, 3.0f});
     fs::Camera& cam = eye.Add<fs::Camera>();
-    cam.fieldOfView = 9;
+    cam.fieldOfView = 8.5f;
     cam.depth = 1;
 }
