@@ -80,8 +80,13 @@ struct PhysicsWorld {
     void SetActive(ColliderState& s, bool active);
     void AddToWorld(ColliderState& s);
     void RemoveFromWorld(ColliderState& s);
+    enum class Move {
+        Place,  // put into the world: no sweep
+        Query,  // before a ray or sweep: boxes refreshed now
+        Step,   // before a step: Bullet refreshes the boxes of moving bodies itself
+    };
     /// Puts the body where its object is now (and sweeps a continuous one on its way there).
-    void Teleport(ColliderState& s, bool sweep);
+    void Teleport(ColliderState& s, Move why);
     /// Rebuilds the colliders of `o` (a rigid body came or went).
     void RebuildObject(Object& o);
 

@@ -192,7 +192,7 @@ void PhysicsWorld::AddToWorld(ColliderState& s) {
         s.body->setGravity(btVector3(0, 0, 0));
     s.inWorld = true;
     ++inWorld;
-    Teleport(s, false);
+    Teleport(s, Move::Place);
     for (auto& j : joints)
         if (!j->constraint) TryMakeJoint(*j);
 }
@@ -221,14 +221,14 @@ void PhysicsWorld::RebuildObject(Object& o) {
         if (c->collider && &c->collider->object() == &o) Rebuild(*c);
 }
 
-void PhysicsWorld::Teleport(ColliderState& s, bool sweep) {
+void PhysicsWorld::Teleport(ColliderState& s, Move why) {
     Object& o = s.collider->object();
     if (o.lossyScale() != s.builtScale) {
         Rebuild(s);  // comes back here through AddToWorld
         return;
     }
     const btTransform to = BodyPose(s);
-    if (sweep && s.continuous && s.shape->isConvex()) {
+    if (why != Move::Place && s.continuous && s.shape->isConvex()) {
         const btTransform from = s.body->getWorldTransform();
         if ((to.getOrigin() - from.getOrigin()).length2() > 1e-12f) {
             struct Callback : btCollisionWorld::ClosestConvexResultCallback {
@@ -252,7 +252,8 @@ void PhysicsWorld::Teleport(ColliderState& s, bool sweep) {
     s.body->setWorldTransform(to);
     if (s.mode != BodyMode::Kinematic || jump) s.body->setInterpolationWorldTransform(to);
     if (s.mode == BodyMode::Dynamic) s.body->activate(true);
-    if (s.inWorld) world.updateSingleAabb(s.body.get());
+    // Right before a step Bullet refreshes the boxes of everything that moves; a query needs them now.
+    if (s.inWorld && (why != Move::Step || !s.moves())) world.updateSingleAabb(s.body.get());
     s.syncedVersion = o.transformVersion();
 }
 
@@ -326,7 +327,7 @@ void PhysicsWorld::Sync(bool beforeStep) {
     for (size_t i = 0; i < colliders.size(); ++i) {
         ColliderState& s = *colliders[i];
         if (!s.inWorld || s.collider->object().transformVersion() == s.syncedVersion) continue;
-        Teleport(s, beforeStep || s.continuous);
+        Teleport(s, beforeStep ? Move::Step : Move::Query);
     }
     syncedEpoch = scene.transformEpoch();
 }
