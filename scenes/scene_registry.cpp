@@ -3,6 +3,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/keep_across_loads.h"
 #include "platform/core/scene_manager.h"
+#include "scenes/humanoid_parade.h"
 #include "services/admob_ads_manager.h"
 #include "services/fire_base_init.h"
 #include "platform/ui/widgets.h"
@@ -65,6 +66,7 @@ void RegisterGameScenes(fs::SceneManager& manager) {
     }
     // Developer scenes.
     manager.Register({scenes::Gallery, "Gallery", {BuildGallery}});
+    manager.Register({scenes::HumanoidParade, "HumanoidParade", {BuildHumanoidParade}});
     manager.Register({scenes::AdsTest, "AdsTest", {BuildAdsTest}});
     manager.Register({scenes::TownLook, "TownLook", {BuildTownLook}});
 }
