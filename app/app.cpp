@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <thread>
 
 #include "platform/paths/paths.h"
 #include "scenes/scene_registry.h"
@@ -13,20 +14,40 @@ App::App(const Options& options) : options_(options) {
 
     fs::HostSettings host;
     host.dataDir = options_.dataDir.empty() ? fs::DefaultDataDir() : options_.dataDir;
+    const bool fixedTime = options_.headless || options_.offscreen;
     // A fixed-time run repeats exactly for a seed; a player's game gets a fresh one.
     host.seed = options_.seed.value_or(
-        options_.headless || options_.offscreen
-            ? 1
-            : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+        fixedTime ? 1 : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
     host.ads.seed = host.seed;
     if (options_.offline) {
         host.network = fs::Reachability::NotReachable;
         host.webAnswer = false;
     }
+    // Fixed-time runs mix into memory, so what they play is the same on every machine.
+    host.soundDevice = !fixedTime;
+    host.soundKeepSeconds = 0;
     host_ = std::make_unique<fs::ServiceHost>(host, clock_, console_);
 
     engine_ = std::make_unique<fs::Engine>(host_->services());
     frameNs_ = std::llround(1e9 / options_.fps);
+    engine_->SetInterface(&interface_);
+    if (options_.headless) {
+        headless_ = std::make_unique<fs::HeadlessRenderer>(&interface_);
+        engine_->SetRenderer(headless_.get());
+    } else {
+        fs::WindowDef def;
+        def.width = options_.width;
+        def.height = options_.height;
+        def.offscreen = options_.offscreen;
+        window_ = fs::Window::Open(def, interface_, console_);
+        if (!window_) {
+            console_.Log(options_.offscreen ? "farshot: cannot draw offscreen (see the lines above)"
+                                            : "farshot: cannot open a window (try --offscreen or --headless)");
+            return;
+        }
+        engine_->SetRenderer(&window_->renderer());
+        interface_.SetScreenSize(window_->drawableSize());
+    }
 
     fs::SceneManager& scenes = engine_->scenes();
     RegisterGameScenes(scenes);
@@ -45,12 +66,48 @@ App::~App() {
     if (engine_) engine_->Shutdown();
 }
 
+fs::Renderer& App::renderer() {
+    if (window_) return window_->renderer();
+    return *headless_;
+}
+
+bool App::Screenshot(const std::string& path, std::string& error) { return renderer().SaveScreenshot(path, error); }
+
+void App::Frame(int64_t ns) {
+    fs::Input& input = host_->input();
+    input.BeginFrame();
+    for (fs::Key k : pendingKeys_) input.TapKey(k);
+    pendingKeys_.clear();
+    for (auto& feed : pendingInput_) feed(input);
+    pendingInput_.clear();
+    if (window_) {
+        if (!window_->PumpEvents(input)) engine_->Quit();
+        window_->Apply(engine_->display());
+        interface_.SetScreenSize(window_->drawableSize());
+    }
+    engine_->Frame(ns);
+    host_->AfterFrame(ns * 1e-9);
+    if (window_) {
+        window_->FollowInterface(interface_, input);
+        window_->Present();
+    }
+}
+
 void App::Step(int64_t count) {
-    for (int64_t i = 0; i < count && !engine_->quitRequested(); ++i) {
-        fs::Input& input = host_->input();
-        input.BeginFrame();
-        for (fs::Key k : pendingKeys_) input.TapKey(k);
-        pendingKeys_.clear();
-        engine_->Frame(frameNs_);
+    for (int64_t i = 0; i < count && !engine_->quitRequested(); ++i) Frame(frameNs_);
+}
+
+void App::RunRealTime(std::optional<int64_t> maxFrames) {
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    for (int64_t n = 0; !engine_->quitRequested() && (!maxFrames || n < *maxFrames); ++n) {
+        const auto now = Clock::now();
+        const int64_t ns = std::chrono::duration_cast<std::chrono::nanoseconds>(now - last).count();
+        last = now;
+        Frame(n == 0 ? frameNs_ : ns);
+        // The game asks for 40 frames a second; sleep off what the frame did not use.
+        const int fps = engine_->display().targetFrameRate > 0 ? engine_->display().targetFrameRate : 40;
+        const auto due = now + std::chrono::nanoseconds(1'000'000'000 / fps);
+        if (Clock::now() < due) std::this_thread::sleep_until(due);
     }
 }

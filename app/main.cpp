@@ -8,14 +8,30 @@
 #include "app/app.h"
 #include "app/options.h"
 #include "app/script.h"
+#include "app/script_view.h"
 
 namespace {
+
+/// Saves the last frame when --screenshot asked for it.
+int SaveScreenshot(App& app, int status) {
+    const std::string& path = app.options().screenshot;
+    if (path.empty()) return status;
+    std::string error;
+    if (!app.Screenshot(path, error)) {
+        std::cerr << "farshot: " << error << '\n';
+        app.console().Log("farshot: " + error);
+        return status == 0 ? 1 : status;
+    }
+    app.console().Log("farshot: saved the last frame to " + path);
+    return status;
+}
 
 int RunFixedTime(App& app) {
     const Options& o = app.options();
     if (!o.script.empty()) {
         Script script(app, std::cout);
-        return script.RunFile(o.script);
+        AddViewCommands(script, app);
+        return SaveScreenshot(app, script.RunFile(o.script));
     }
     int64_t frames = 1;
     if (o.frames)
@@ -23,7 +39,15 @@ int RunFixedTime(App& app) {
     else if (o.seconds)
         frames = std::llround(*o.seconds * o.fps);
     app.Step(frames);
-    return 0;
+    return SaveScreenshot(app, 0);
+}
+
+int RunWindowed(App& app) {
+    const Options& o = app.options();
+    std::optional<int64_t> frames = o.frames;
+    if (!frames && o.seconds) frames = std::llround(*o.seconds * o.fps);
+    app.RunRealTime(frames);
+    return SaveScreenshot(app, 0);
 }
 
 }  // namespace
@@ -39,11 +63,11 @@ int main(int argc, char** argv) {
         std::cout << HelpText();
         return 0;
     }
-    if (!options->headless) {
-        std::cerr << "farshot: this build runs --headless only for now\n";
+    App app(*options);
+    if (!app.ok()) {
+        for (const std::string& line : app.console().History()) std::cerr << line << '\n';
         return 2;
     }
-    App app(*options);
-    if (!app.ok()) return 2;
-    return RunFixedTime(app);
+    if (options->headless || options->offscreen) return RunFixedTime(app);
+    return RunWindowed(app);
 }

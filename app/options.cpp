@@ -51,6 +51,11 @@ Script commands:
   wait SECONDS | frames N | press NAME | slider OBJECT VALUE | key NAME
   set-int KEY V | set-float KEY V | set-string KEY "V"
   print pref KEY | print shown OBJECT | print enabled OBJECT | print text OBJECT | print scene
+  look CAMERA OBJECT [head|body] | print hit CAMERA
+  screenshot FILE.png | drag PAD DX DY | tap X Y | print-pad PAD
+
+In the window: F11 or Alt+Enter fullscreen, ` developer console, L lock the pointer,
+right mouse button look, wheel zoom.
 )";
 }
 

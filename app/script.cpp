@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "app/app.h"
+#include "app/script_physics.h"
 #include "platform/core/engine.h"
 #include "platform/ui/widgets.h"
 
@@ -164,9 +165,15 @@ Script::Script(App& app, std::ostream& out) : app_(app), out_(out) {
         }
         return "";
     });
+    AddPhysicsCommands(*this, app);
 }
 
 void Script::AddCommand(std::string name, Command command) { commands_[std::move(name)] = std::move(command); }
+
+Script::Command Script::command(const std::string& name) const {
+    auto it = commands_.find(name);
+    return it == commands_.end() ? Command() : it->second;
+}
 
 bool Script::Split(const std::string& line, std::vector<std::string>& words, std::string& error) {
     words.clear();

@@ -17,8 +17,12 @@ public:
 
     Script(App& app, std::ostream& out);
 
-    /// Adds a command (later features add "drag", "aim", "screenshot" ...).
+    /// Adds a command, replacing one of the same name (later features add "drag", "aim", "screenshot" ...).
     void AddCommand(std::string name, Command command);
+    /// The command of that name, or an empty one (a feature may wrap an existing command).
+    Command command(const std::string& name) const;
+    /// Where commands print.
+    std::ostream& out() { return out_; }
     /// Runs the file; returns 0, or 1 after writing the first error with its line number.
     int RunFile(const std::string& path);
     /// Runs the text; `source` names it in error lines.

@@ -3,11 +3,13 @@
 #include "platform/core/engine.h"
 #include "platform/core/keep_across_loads.h"
 #include "platform/core/scene_manager.h"
+#include "scenes/humanoid_parade.h"
 #include "services/admob_ads_manager.h"
 #include "services/fire_base_init.h"
+#include "platform/ui/widgets.h"
+#include "scenes/gallery.h"
 #include "services/game_analytics_init.h"
 #include "services/test_ads_calling.h"
-#include "platform/ui/widgets.h"
 #include "state/build_settings.h"
 #include "state/scenes.h"
 
@@ -54,11 +56,17 @@ void BuildAdsTest(fs::Scene& scene) {
 
 }  // namespace
 
+void BuildTownLook(fs::Scene& s);
+
 void RegisterGameScenes(fs::SceneManager& manager) {
     for (const auto& entry : scenes::Table) {
         fs::SceneDefinition def{entry.number, entry.name, {}};
         if (entry.number == scenes::Boot) def.stages.push_back(BuildServiceObjects);
         manager.Register(std::move(def));
     }
+    // Developer scenes.
+    manager.Register({scenes::Gallery, "Gallery", {BuildGallery}});
+    manager.Register({scenes::HumanoidParade, "HumanoidParade", {BuildHumanoidParade}});
     manager.Register({scenes::AdsTest, "AdsTest", {BuildAdsTest}});
+    manager.Register({scenes::TownLook, "TownLook", {BuildTownLook}});
 }

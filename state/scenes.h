@@ -12,7 +12,9 @@ inline constexpr int RegionLoading = 5;         ///< loading screen for a region
 inline constexpr int RegionLevel = 6;           ///< region level scene
 
 // Developer scenes.
-inline constexpr int AdsTest = 12;  ///< every advert call on a button
+inline constexpr int HumanoidParade = 11;  ///< the town's people by role and by clip, and a ragdoll
+inline constexpr int AdsTest = 12;         ///< every advert call on a button
+inline constexpr int TownLook = 13;        ///< the town alone, seen from the vantage point
 
 struct Entry {
     int number;

@@ -73,6 +73,7 @@ SceneManager& Behaviour::scenes() const { return engine().scenes(); }
 Input& Behaviour::input() const { return engine().services().input; }
 Random& Behaviour::random() const { return engine().services().random; }
 Console& Behaviour::console() const { return engine().services().console; }
+Audio* Behaviour::audio() const { return engine().services().audio; }
 void Behaviour::Log(std::string_view line) const { engine().services().console.Log(line); }
 
 Object* Behaviour::FindWithTag(std::string_view tag) const { return engine().scenes().FindWithTag(tag); }

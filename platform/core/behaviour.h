@@ -22,6 +22,7 @@
 
 namespace fs {
 
+class Audio;
 class Collider;
 class Console;
 class GameTime;
@@ -70,6 +71,8 @@ public:
     Input& input() const;
     Random& random() const;
     Console& console() const;
+    /// The listener (pause all, master volume) and the mixer; null when the game has no sound.
+    Audio* audio() const;
     /// Writes a line to the developer console.
     void Log(std::string_view line) const;
 

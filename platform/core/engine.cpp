@@ -33,7 +33,8 @@ void Engine::Frame(int64_t unscaledNs) {
     // 6. Work handed over by service threads.
     for (auto& deliver : services_.beforeMainThreadWork) deliver(time_.unscaledTimeNs());
     services_.mainThread.RunPending();
-    // 7. Update.
+    // 7. Interface input, then Update.
+    if (interface_) interface_->HandleInput(*this);
     sm.ForEachLoaded([](Scene& s) { s.RunUpdate(); });
     // 8. Timed routines.
     sm.ForEachLoaded([](Scene& s) { s.RunRoutines(); });

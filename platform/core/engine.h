@@ -12,7 +12,8 @@
 //   5. Fixed steps, as many as 0.02 s slices of game time have passed: FixedUpdate of every
 //      behaviour, then each scene system's step (physics steps once and delivers its contacts).
 //   6. Work that service threads handed to the main thread runs (advert events, web answers).
-//   7. Update of every behaviour.
+//   7. Interface input: the widget kit takes this frame's pointer, touch, wheel, typing and gamepad
+//      (button handlers run, sliders, scroll views and touch-pads move); then Update of every behaviour.
 //   8. Timed routines whose waits are over resume.
 //   9. Scene systems' frame step (animation, navigation agents).
 //  10. LateUpdate of every behaviour (cameras follow what moved).
@@ -38,6 +39,13 @@ public:
     virtual void Render(Engine& engine) = 0;
 };
 
+/// Hands this frame's input to the interface widgets; step 7, before Update.
+class FrameInterface {
+public:
+    virtual ~FrameInterface() = default;
+    virtual void HandleInput(Engine& engine) = 0;
+};
+
 class Engine {
 public:
     explicit Engine(Services& services);
@@ -54,6 +62,9 @@ public:
     /// Step 11's renderer; null draws nothing.
     void SetRenderer(FrameRenderer* renderer) { renderer_ = renderer; }
     FrameRenderer* renderer() const { return renderer_; }
+    /// Step 7's widget kit; null lets no pointer reach the widgets.
+    void SetInterface(FrameInterface* ui) { interface_ = ui; }
+    FrameInterface* interface() const { return interface_; }
 
     /// Runs one frame that took `unscaledNs` nanoseconds of real time.
     void Frame(int64_t unscaledNs);
@@ -71,6 +82,7 @@ private:
     DisplaySettings display_;
     std::unique_ptr<SceneManager> scenes_;
     FrameRenderer* renderer_ = nullptr;
+    FrameInterface* interface_ = nullptr;
     bool quit_ = false;
     bool shutDown_ = false;
 };

@@ -128,6 +128,7 @@ void Object::SetLocalScale(Vec3 s) {
 
 void Object::MarkTransformDirty() {
     ++transformVersion_;
+    ++scene_->transformEpoch_;
     worldDirty_ = true;
     for (Object* c : children_) c->MarkTransformDirty();
 }

@@ -2,6 +2,7 @@
 // A scene: the objects of one screen, its behaviours, its routines and its systems (physics,
 // navigation, animation, audio, rendering lists), owned together and freed together.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -105,6 +106,10 @@ public:
 
     RoutineScheduler& routines() { return routines_; }
 
+    /// Grows whenever an object of this scene moves, turns or scales (physics skips its sync
+    /// while it stands still).
+    uint64_t transformEpoch() const { return transformEpoch_; }
+
     // --- build scopes --------------------------------------------------------------------------
     /// While a build scope is open, Awake waits; closing the last scope runs the waiting Awakes.
     void BeginBuild() { ++buildDepth_; }
@@ -155,6 +160,7 @@ private:
     };
     std::vector<DelayedDestroy> delayed_;
     int buildDepth_ = 0;
+    uint64_t transformEpoch_ = 0;
     bool sweepNeeded_ = false;
     bool unloading_ = false;
 };

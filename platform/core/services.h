@@ -12,6 +12,7 @@
 namespace fs {
 
 class AppAnalyticsService;
+class Audio;
 class Clock;
 class Console;
 class DeviceBridge;
@@ -57,6 +58,8 @@ public:
     DeviceBridge* bridge = nullptr;
     /// One-shot web requests; null answers nothing.
     WebRequests* web = nullptr;
+    /// Sound: the listener and the mixer; null plays nothing.
+    Audio* audio = nullptr;
 };
 
 }  // namespace fs

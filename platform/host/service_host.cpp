@@ -27,6 +27,8 @@ ServiceHost::ServiceHost(HostSettings settings, Clock& clock, Console& console) 
 
     ads_ = std::make_unique<ads::Service>(settings.ads, services_->mainThread, console);
     services_->ads = ads_.get();
+    audio_ = settings.soundDevice ? Audio::OpenDevice(console) : Audio::OpenMemory(console, settings.soundKeepSeconds);
+    services_->audio = audio_.get();
     web_ = std::make_unique<WebRequests>(services_->mainThread);
     web_->ForceAnswer(settings.webAnswer);
     services_->web = web_.get();
@@ -37,6 +39,8 @@ ServiceHost::~ServiceHost() {
     // The service threads stop first: their answers must not outlive what they would reach.
     ads_.reset();
     web_.reset();
+    services_->audio = nullptr;
+    audio_.reset();
     Flush();
 }
 

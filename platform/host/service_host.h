@@ -9,6 +9,7 @@
 
 #include "platform/ads/ads.h"
 #include "platform/analytics/analytics.h"
+#include "platform/audio/audio.h"
 #include "platform/bridge/bridge.h"
 #include "platform/core/services.h"
 #include "platform/input/input.h"
@@ -30,6 +31,10 @@ struct HostSettings {
     std::optional<Reachability> network;
     /// Answers every web request with this instead of asking the network (tests, --offline).
     std::optional<bool> webAnswer;
+    /// Opens the sound device (the windowed game); otherwise sound is mixed into memory.
+    bool soundDevice = false;
+    /// Seconds of mixed sound kept in memory (tests listen to it; fixed-time runs keep none).
+    double soundKeepSeconds = 30;
 };
 
 class ServiceHost {
@@ -46,6 +51,9 @@ public:
     Network& network() { return network_; }
     DeviceBridge& bridge() { return bridge_; }
     WebRequests& web() { return *web_; }
+    Audio& audio() { return *audio_; }
+    /// After every frame of `realSeconds`: the sound catches up (voices that ended, the mix).
+    void AfterFrame(double realSeconds) { audio_->Update(realSeconds); }
     ads::Service& ads() { return *ads_; }
     GameAnalyticsService& gameAnalytics() { return *gameAnalytics_; }
     AppAnalyticsService& appAnalytics() { return *appAnalytics_; }
@@ -65,6 +73,7 @@ private:
     std::unique_ptr<Services> services_;
     std::unique_ptr<ads::Service> ads_;
     std::unique_ptr<WebRequests> web_;
+    std::unique_ptr<Audio> audio_;
 };
 
 }  // namespace fs

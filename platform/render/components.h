@@ -27,6 +27,14 @@ public:
     uint32_t cullingMask = ~0u;    ///< bit N set: objects on layer N are drawn
     int depth = 0;
     bool DrawsLayer(int layer) const { return layer >= 0 && layer < 32 && (cullingMask >> layer) & 1u; }
+
+    /// World to eye space (left-handed: the camera looks along its object's +Z).
+    Mat4 ViewMatrix() const;
+    /// Eye to clip space for a picture of this width / height.
+    Mat4 ProjectionMatrix(float aspect) const;
 };
+
+/// The bit of a culling mask for layer `layer` (0 to 31).
+constexpr uint32_t LayerBit(int layer) { return layer >= 0 && layer < 32 ? 1u << layer : 0u; }
 
 }  // namespace fs

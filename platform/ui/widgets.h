@@ -1,12 +1,14 @@
 #pragma once
 // Interface widgets as the game sees them: what a text says, how full an image is, whether a
-// button can be pressed, where a slider stands. Drawing and pointer handling live elsewhere in the
-// widget kit; these components hold the state that the game's rules read and write.
+// button can be pressed, where a slider stands. These components hold the state that the game's
+// rules read and write, and how they look; the widget kit's Interface (interface.h) lays them out,
+// hands them the pointer and draws them. Place them with a UiRect under a Canvas (layout.h).
 
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/behaviour.h"
 #include "platform/core/color.h"
@@ -14,18 +16,28 @@
 
 namespace fs {
 
+/// Pixels at each edge of a sprite that keep their size when it is stretched (rounded panels).
+struct SpriteBorder {
+    int left = 0, top = 0, right = 0, bottom = 0;
+    bool any() const { return left || top || right || bottom; }
+};
+
 /// A picture for images (icons, panels, scope overlays); made in content/.
 struct Sprite {
     std::string name;
     int width = 0;
     int height = 0;
     std::vector<uint8_t> rgba;  ///< width × height × 4 bytes, top row first; empty = a plain rectangle
+    /// With a border the picture is drawn in nine slices: corners keep their size.
+    SpriteBorder border;
 };
 using SpriteRef = std::shared_ptr<const Sprite>;
 
 enum class TextAlign { Left, Center, Right };
+enum class VerticalAlign { Top, Middle, Bottom };
 
-/// A text label. Strings may carry "<color=...>" ... "</color>"; they are kept exactly as set.
+/// A text label. Strings may carry "<color=...>" ... "</color>" (and <b>, <i>, <size=N>); they are
+/// kept exactly as set, and broken markup is shown as written.
 class Text : public Component {
 public:
     const std::string& text() const { return text_; }
@@ -33,8 +45,17 @@ public:
     float fontSize = 24;  ///< in reference pixels (the layout's 1280x720)
     Color color{1, 1, 1, 1};
     TextAlign align = TextAlign::Center;
+    VerticalAlign verticalAlign = VerticalAlign::Middle;
     bool wrap = true;
     bool bold = false;
+    /// False shows markup as plain characters.
+    bool richText = true;
+    /// Line height as a multiple of the font's own.
+    float lineSpacing = 1;
+    /// A soft dark copy under the letters, for text over the 3D view.
+    bool shadow = false;
+    /// Texts let the pointer through unless asked.
+    bool raycastTarget = false;
 
 private:
     std::string text_;
@@ -52,11 +73,28 @@ public:
     /// 0 to 1; values outside are clamped when set.
     float fillAmount() const { return fill_; }
     void SetFillAmount(float f);
-    /// True when only fillAmount of the picture is drawn (bars, gauges).
+    /// True when only fillAmount of the picture is drawn (bars, gauges). Horizontal fills from
+    /// the left, vertical from the bottom, radial clockwise from the top.
     bool filled = false;
+    /// Radial fills run anticlockwise when false.
+    bool fillClockwise = true;
+    /// Keeps the picture's proportions inside the rectangle (icons).
+    bool preserveAspect = false;
+    /// Size of a sliced sprite's border on screen, as a multiple of its pixels.
+    float sliceScale = 1;
+    /// Images take the pointer (and so hide the view behind them from clicks) unless switched off.
+    bool raycastTarget = true;
 
 private:
     float fill_ = 1;
+};
+
+/// How a button's picture is tinted in each state (multiplies the image's own colour).
+struct ButtonLook {
+    Color normal{1, 1, 1, 1};
+    Color hovered{1.08f, 1.08f, 1.08f, 1};
+    Color pressed{0.78f, 0.78f, 0.78f, 1};
+    Color disabled{0.55f, 0.55f, 0.55f, 0.6f};
 };
 
 /// A pressable button. It remembers the name of the handler it calls, as an editor shows it, so a
@@ -84,6 +122,11 @@ public:
     /// A click: ignored unless interactable, enabled and on a shown object. Returns whether it ran.
     bool Click();
 
+    ButtonLook look;
+    /// Pointer state, kept by the widget kit for the look.
+    bool hovered = false;
+    bool pressed = false;
+
 private:
     bool interactable_ = true;
     std::string handlerName_;
@@ -109,6 +152,16 @@ public:
     void SetNormalizedValue(float t) { SetValue(minValue + (maxValue - minValue) * t); }
     std::function<void(float)> onValueChanged;
 
+    /// Value added per wheel notch; a non-zero step makes this the slider the wheel moves (zoom).
+    float wheelStep = 0;
+    /// The kit draws a track, a fill up to the value and a round handle, unless switched off.
+    bool drawn = true;
+    Color32 trackColor{20, 24, 30, 170};
+    Color32 fillColor{255, 166, 0, 255};
+    Color32 handleColor{250, 250, 250, 255};
+    /// True while a finger drags it.
+    bool dragging = false;
+
 private:
     float value_ = 0;
 };
@@ -121,10 +174,65 @@ public:
     /// The visible share of the content, 0 to 1 (the handle's length).
     float size = 0.2f;
     bool vertical = false;
+    bool interactable = true;
     std::function<void(float)> onValueChanged;
+    Color32 trackColor{10, 14, 20, 120};
+    Color32 handleColor{235, 235, 240, 220};
 
 private:
     float value_ = 0;
+};
+
+/// A scrolling window onto a taller (or wider) content object: the content moves as the
+/// scrollbar's value goes from 0 (the start) to 1 (the end); dragging the content or the wheel
+/// moves both. Children outside its rectangle are clipped.
+class ScrollView : public Component {
+public:
+    /// The object that holds the list; its UiRect is pinned to the view's top (or left) edge.
+    Ref<Object> content;
+    /// Optional; without one the view keeps its own value.
+    Ref<Scrollbar> scrollbar;
+    bool vertical = true;
+    /// Reference pixels per wheel notch.
+    float wheelPixels = 60;
+
+    /// 0 shows the start, 1 the end.
+    float value() const;
+    void SetValue(float v);
+
+private:
+    float value_ = 0;
+};
+
+/// A one-line text field (the player's name). A tap focuses it; typed text goes in; Return or a
+/// tap elsewhere ends the edit and calls onEndEdit with the text.
+class InputField : public Component {
+public:
+    const std::string& text() const { return text_; }
+    /// Sets the text (cut to characterLimit) without calling the listeners.
+    void SetText(std::string_view t);
+    std::string placeholder = "Enter name...";
+    /// Characters (not bytes); 0 = no limit.
+    int characterLimit = 16;
+    bool interactable = true;
+    float fontSize = 26;
+    Color32 textColor{30, 34, 40, 255};
+    Color32 placeholderColor{120, 126, 136, 255};
+    Color32 boxColor{245, 246, 248, 255};
+    Color32 focusColor{255, 166, 0, 255};
+    std::function<void(const std::string&)> onValueChanged;
+    std::function<void(const std::string&)> onEndEdit;
+
+    bool focused() const { return focused_; }
+    /// Typing, as the widget kit delivers it.
+    void Focus();
+    void EndEdit();
+    void Type(std::string_view utf8);
+    void Backspace();
+
+private:
+    std::string text_;
+    bool focused_ = false;
 };
 
 }  // namespace fs

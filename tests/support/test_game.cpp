@@ -45,7 +45,16 @@ void TestGame::Frames(int n, int64_t ns) {
     for (int i = 0; i < n; ++i) {
         host_->input().BeginFrame();
         engine_->Frame(ns);
+        host_->AfterFrame(ns * 1e-9);
     }
+}
+
+void TestGame::FrameWith(const std::function<void(fs::Input&)>& feed, int64_t ns) {
+    fs::Input& input = host_->input();
+    input.BeginFrame();
+    feed(input);
+    engine_->Frame(ns);
+    host_->AfterFrame(ns * 1e-9);
 }
 
 }  // namespace test

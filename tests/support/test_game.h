@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/audio/audio.h"
 #include "platform/clock/clock.h"
 #include "platform/console/console.h"
 #include "platform/core/engine.h"
@@ -43,12 +44,16 @@ public:
     fs::FakeClock& clock() { return clock_; }
     fs::Input& input() { return host_->input(); }
     fs::ServiceHost& host() { return *host_; }
+    /// Sound mixed into memory, 30 s of it kept.
+    fs::Audio& audio() { return host_->audio(); }
     const TempDir& dir() const { return dir_; }
 
     /// Registers scene `number` with one build stage and opens it before the first frame.
     void Open(int number, fs::SceneStage build, std::string name = "Test");
     /// Runs `n` frames of `ns` nanoseconds each.
     void Frames(int n, int64_t ns = FrameNs);
+    /// Runs one frame whose input `feed` gives (after the frame's input was cleared).
+    void FrameWith(const std::function<void(fs::Input&)>& feed, int64_t ns = FrameNs);
     /// Runs frames until `seconds` of real time have passed.
     void Seconds(double seconds) { Frames(static_cast<int>(seconds * 1e9 / FrameNs + 0.5)); }
 

@@ -1,0 +1,44 @@
+#pragma once
+// The game's pictures, drawn at start-up from shapes: panels with rounded corners (sliced, so any
+// size keeps crisp corners; tint them with the image colour), icons, glows, arrows, the eight
+// scope overlays and the blood overlay. Each function makes a fresh sprite; make them once per
+// scene.
+
+#include "platform/ui/widgets.h"
+
+namespace content {
+
+/// A white rounded panel with a soft top-to-bottom shade; corners of `radius` pixels.
+fs::SpriteRef Panel(int radius = 22);
+/// A flat white rounded panel (bars, fills, tracks).
+fs::SpriteRef FlatPanel(int radius = 16);
+/// A rounded outline `thickness` pixels wide.
+fs::SpriteRef PanelOutline(int radius = 22, int thickness = 4);
+/// A soft dark shadow to put under a panel (draw it a little larger than the panel).
+fs::SpriteRef PanelShadow();
+/// A white disc (round buttons, dots).
+fs::SpriteRef Disc();
+/// A soft round glow, white in the middle, fading out.
+fs::SpriteRef Glow();
+/// A white arrow pointing right.
+fs::SpriteRef Arrow();
+
+fs::SpriteRef CashIcon();     ///< a green banknote
+fs::SpriteRef GoldIcon();     ///< a stack of gold coins
+fs::SpriteRef EnergyIcon();   ///< a yellow lightning bolt in a blue disc
+fs::SpriteRef PadlockIcon();  ///< a closed steel padlock
+fs::SpriteRef CheckIcon();    ///< a white tick in a green disc
+fs::SpriteRef StarIcon();     ///< a gold star (experience)
+
+inline constexpr int ScopeCount = 8;
+/// The reticle's name: "duplex", "mil-dot", "chevron", "circle-dot", "post", "range-finder",
+/// "red-dot", "thin-cross".
+const char* ScopeName(int k);
+/// Scope overlay `k` (0 to 7): black around the lens, the lens clear, its reticle drawn on it,
+/// `size` pixels square (fine lines stay at least two pixels wide in small ones). Any other
+/// number gives overlay 0.
+fs::SpriteRef ScopeOverlay(int k, int size = 1024);
+/// Red splatter at the edges of the screen, clear in the middle.
+fs::SpriteRef BloodOverlay();
+
+}  // namespace content

@@ -1,0 +1,93 @@
+#include "platform/render/frame_view.h"
+
+#include <algorithm>
+
+#include "platform/core/engine.h"
+#include "platform/core/scene.h"
+#include "platform/core/scene_manager.h"
+
+namespace fs {
+
+Mat4 Camera::ViewMatrix() const {
+    const Object& o = object();
+    const Vec3 eye = o.position();
+    const Quat r = o.rotation();
+    return glm::lookAtLH(eye, eye + r * Forward, r * Up);
+}
+
+Mat4 Camera::ProjectionMatrix(float aspect) const {
+    const float fov = std::clamp(fieldOfView, 0.5f, 179.0f) * DegToRad;
+    const float n = std::max(1e-4f, nearClip);
+    const float f = std::max(n * 1.001f, farClip);
+    return glm::perspectiveLH_NO(fov, std::max(1e-3f, aspect), n, f);
+}
+
+const Camera* WorldCamera(Engine& engine) {
+    const Camera* best = nullptr;
+    engine.scenes().ForEachLoaded([&](Scene& s) {
+        std::vector<Camera*> cams;
+        s.FindAllOfType(cams);
+        for (const Camera* c : cams)
+            if (c->isActiveAndEnabled() && (!best || c->depth >= best->depth)) best = c;
+    });
+    return best;
+}
+
+void CollectFrame(Engine& engine, float aspect, FrameView& out) {
+    out.opaque.clear();
+    out.transparent.clear();
+    out.trails.clear();
+    out.bursts.clear();
+    out.aspect = aspect;
+    out.time = engine.time().time();
+    Scene& active = engine.scenes().active();
+    if (const Environment* env = active.FindSystem<Environment>())
+        out.lighting = *env;
+    else
+        out.lighting = Lighting{};
+    out.sunDirection = glm::normalize(out.lighting.sunDirection);
+    out.sunColor = out.lighting.sunColor;
+    float sunIntensity = out.lighting.sunIntensity;
+    if (const Light* sun = active.FindObjectOfType<Light>()) {
+        out.sunDirection = sun->object().forward();
+        out.sunColor = sun->color;
+        sunIntensity = sun->intensity;
+    }
+    out.sunColor = {out.sunColor.r * sunIntensity, out.sunColor.g * sunIntensity, out.sunColor.b * sunIntensity, 1};
+
+    out.camera = WorldCamera(engine);
+    if (!out.camera) return;
+    const Camera& cam = *out.camera;
+    out.view = cam.ViewMatrix();
+    out.projection = cam.ProjectionMatrix(aspect);
+    out.eye = cam.object().position();
+
+    engine.scenes().ForEachLoaded([&](Scene& s) {
+        for (const auto& op : s.objects()) {
+            const Object& o = *op;
+            if (!o.activeInHierarchy() || o.destroyed() || !cam.DrawsLayer(o.layer())) continue;
+            for (const auto& c : o.components()) {
+                if (c->destroyed() || !c->enabled()) continue;
+                if (auto* mr = dynamic_cast<const MeshRenderer*>(c.get())) {
+                    if (!mr->mesh || mr->mesh->indices.empty()) continue;
+                    WorldDraw d{mr, &o, o.worldMatrix(), Distance(out.eye, o.position())};
+                    (mr->material && mr->material->transparent ? out.transparent : out.opaque).push_back(d);
+                } else if (auto* tr = dynamic_cast<TrailRenderer*>(const_cast<Component*>(c.get()))) {
+                    tr->Sample(o.position(), out.time);
+                    out.trails.push_back(tr);
+                } else if (auto* pb = dynamic_cast<ParticleBurst*>(const_cast<Component*>(c.get()))) {
+                    pb->EmitIfPending();
+                    if (pb->alive(out.time)) out.bursts.push_back(pb);
+                }
+            }
+        }
+    });
+    // Near to far for solid things, so hidden pixels are not shaded; far to near for
+    // see-through ones, so nearer glass and glow covers farther.
+    std::stable_sort(out.opaque.begin(), out.opaque.end(),
+                     [](const WorldDraw& a, const WorldDraw& b) { return a.distance < b.distance; });
+    std::stable_sort(out.transparent.begin(), out.transparent.end(),
+                     [](const WorldDraw& a, const WorldDraw& b) { return a.distance > b.distance; });
+}
+
+}  // namespace fs

@@ -1,0 +1,44 @@
+#include <algorithm>
+
+#include "platform/render/renderer.h"
+#include "platform/ui/interface.h"
+#include "platform/ui/widgets.h"
+
+namespace fs {
+
+bool FrameRecord::Drew(const std::string& name) const {
+    return std::find(objects.begin(), objects.end(), name) != objects.end();
+}
+
+bool FrameRecord::ShowedWidget(const std::string& name) const {
+    return std::find(widgets.begin(), widgets.end(), name) != widgets.end();
+}
+
+void Renderer::Record(Engine& engine, const FrameView& view, const Interface* ui) {
+    record_ = FrameRecord{};
+    record_.frame = engine.time().frameCount();
+    record_.camera = view.camera ? view.camera->object().name() : "";
+    for (const auto* list : {&view.opaque, &view.transparent})
+        for (const WorldDraw& d : *list) record_.objects.push_back(d.object->name());
+    record_.trails = static_cast<int>(view.trails.size());
+    record_.particleBursts = static_cast<int>(view.bursts.size());
+    if (!ui) return;
+    for (const PlacedWidget& w : ui->placed()) {
+        const Object& o = *w.object;
+        const bool draws = o.Get<Image>() || o.Get<Text>() || o.Get<Slider>() || o.Get<Scrollbar>() || o.Get<InputField>();
+        if (draws && w.alpha > 0.001f) record_.widgets.push_back(o.name());
+    }
+}
+
+void HeadlessRenderer::Render(Engine& engine) {
+    CollectFrame(engine, 1280.0f / 720.0f, view_);
+    if (ui_) ui_->Layout(engine);
+    Record(engine, view_, ui_);
+}
+
+bool HeadlessRenderer::SaveScreenshot(const std::string& path, std::string& error) {
+    error = path + ": a headless run draws no pictures; take screenshots with --offscreen or in a window";
+    return false;
+}
+
+}  // namespace fs

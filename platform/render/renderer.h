@@ -1,0 +1,57 @@
+#pragma once
+// Renderers: step 10 of the frame. Both decide what to show the same way (frame_view.h); the
+// OpenGL one draws it (made by the window, window.h), the headless one only records it, so tests
+// can ask which objects a frame drew and through which camera.
+
+#include <string>
+#include <vector>
+
+#include "platform/core/engine.h"
+#include "platform/render/frame_view.h"
+
+namespace fs {
+
+class Interface;
+
+/// What the last frame showed.
+struct FrameRecord {
+    int64_t frame = -1;            ///< the engine's frame count when it was drawn
+    std::string camera;            ///< name of the camera's object, "" when none was shown
+    std::vector<std::string> objects;  ///< names of the objects whose meshes were drawn
+    std::vector<std::string> widgets;  ///< names of the widget objects drawn, in drawing order
+    int trails = 0;
+    int particleBursts = 0;
+    bool Drew(const std::string& name) const;
+    bool ShowedWidget(const std::string& name) const;
+};
+
+class Renderer : public FrameRenderer {
+public:
+    /// The last frame drawn.
+    const FrameRecord& lastFrame() const { return record_; }
+    /// Saves the last frame as a PNG; false with the reason when it cannot.
+    virtual bool SaveScreenshot(const std::string& path, std::string& error) = 0;
+    /// "OpenGL 4.5 (Core Profile) Mesa ..." or "headless".
+    virtual std::string description() const = 0;
+
+protected:
+    /// Fills the record from a collected frame and the interface's layout.
+    void Record(Engine& engine, const FrameView& view, const Interface* ui);
+    FrameRecord record_;
+};
+
+/// Draws nothing and records what it would draw; a fixed 1280x720 picture.
+class HeadlessRenderer : public Renderer {
+public:
+    /// `ui` (may be null) is laid out for the record.
+    explicit HeadlessRenderer(Interface* ui) : ui_(ui) {}
+    void Render(Engine& engine) override;
+    bool SaveScreenshot(const std::string& path, std::string& error) override;
+    std::string description() const override { return "headless (nothing is drawn)"; }
+
+private:
+    Interface* ui_;
+    FrameView view_;
+};
+
+}  // namespace fs

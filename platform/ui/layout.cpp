@@ -1,0 +1,44 @@
+#include "platform/ui/layout.h"
+
+#include <cmath>
+
+namespace fs {
+
+Rect UiRect::Resolve(const Rect& parent) const {
+    const Vec2 pSize{parent.width, parent.height};
+    const Vec2 span = (anchorMax - anchorMin) * pSize;
+    const Vec2 s = span + size;
+    const Vec2 anchorPoint = parent.min() + (anchorMin + (anchorMax - anchorMin) * pivot) * pSize;
+    const Vec2 pivotAt = anchorPoint + position;
+    const Vec2 topLeft = pivotAt - pivot * s;
+    return {topLeft.x, topLeft.y, s.x, s.y};
+}
+
+UiRect& Place(Object& o, Vec2 where, Vec2 offset, Vec2 size) {
+    UiRect* r = o.Get<UiRect>();
+    if (!r) r = &o.Add<UiRect>();
+    r->anchorMin = r->anchorMax = r->pivot = where;
+    r->position = offset;
+    r->size = size;
+    return *r;
+}
+
+UiRect& Fill(Object& o, float inset) {
+    UiRect* r = o.Get<UiRect>();
+    if (!r) r = &o.Add<UiRect>();
+    r->anchorMin = {0, 0};
+    r->anchorMax = {1, 1};
+    r->pivot = {0.5f, 0.5f};
+    r->position = Vec2(0);
+    r->size = Vec2(-2 * inset);
+    return *r;
+}
+
+float Canvas::ScaleFor(Vec2 screen) const {
+    if (referenceSize.x <= 0 || referenceSize.y <= 0 || screen.x <= 0 || screen.y <= 0) return 1;
+    const float lw = std::log2(screen.x / referenceSize.x);
+    const float lh = std::log2(screen.y / referenceSize.y);
+    return std::exp2(lw + (lh - lw) * matchWidthOrHeight);
+}
+
+}  // namespace fs

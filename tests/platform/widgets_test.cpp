@@ -1,0 +1,304 @@
+// The widget kit driven headless through the frame: fills, buttons, sliders, scrollbars, scroll
+// views, text fields, touch-pads and the view-click verdict, with real pointer input.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "platform/core/engine.h"
+#include "platform/ui/interface.h"
+#include "platform/ui/layout.h"
+#include "platform/ui/popup.h"
+#include "platform/ui/touch_pad.h"
+#include "platform/ui/widgets.h"
+#include "tests/support/test_game.h"
+
+namespace {
+
+using fs::Vec2;
+
+TEST(Image, FillFractionIsClampedToZeroToOne) {
+    const struct {
+        float set, read;
+    } cases[] = {{0.5f, 0.5f}, {0, 0}, {1, 1}, {-0.25f, 0}, {1.75f, 1}, {-1e9f, 0}, {1e9f, 1},
+                 {std::numeric_limits<float>::infinity(), 1}, {std::numeric_limits<float>::quiet_NaN(), 0}};
+    fs::Image img;
+    for (const auto& c : cases) {
+        img.SetFillAmount(c.set);
+        EXPECT_EQ(img.fillAmount(), c.read) << "set " << c.set;
+    }
+}
+
+/// A 1280x720 canvas (scale 1) with the widgets a test puts on it.
+class WidgetTest : public ::testing::Test {
+protected:
+    void SetUp() override { game.engine().SetInterface(&ui); }
+    /// Opens a scene with a canvas that `build` fills, and runs its first frame.
+    void Build(const std::function<void(fs::Scene&, fs::Object&)>& build) {
+        game.Open(1, [this, build](fs::Scene& s) {
+            fs::Object& c = s.Create("canvas");
+            c.Add<fs::Canvas>();
+            canvas = &c;
+            build(s, c);
+        });
+        game.Frames(1);
+    }
+    fs::Object& Widget(fs::Scene& s, fs::Object& parent, const char* name, Vec2 topLeft, Vec2 size) {
+        fs::Object& o = s.Create(name, &parent);
+        fs::Place(o, fs::anchor::TopLeft, topLeft, size);
+        return o;
+    }
+    /// A finger goes down at `from`, moves to `to` over `steps` frames and lifts.
+    void Drag(Vec2 from, Vec2 to, int steps = 4) {
+        game.FrameWith([&](fs::Input& in) { in.FingerDown(0, from); });
+        for (int i = 1; i <= steps; ++i)
+            game.FrameWith([&](fs::Input& in) { in.FingerMove(0, from + (to - from) * (float(i) / steps)); });
+        game.FrameWith([&](fs::Input& in) { in.FingerUp(0, to); });
+    }
+    void Tap(Vec2 at) {
+        game.FrameWith([&](fs::Input& in) {
+            in.FingerDown(0, at);
+            in.FingerUp(0, at);
+        });
+    }
+
+    test::TestGame game;
+    fs::Interface ui;
+    fs::Object* canvas = nullptr;
+};
+
+TEST_F(WidgetTest, AClickOnADisabledButtonDoesNothing) {
+    int clicks[2] = {0, 0};
+    fs::Button* buttons[2] = {};
+    Build([&](fs::Scene& s, fs::Object& c) {
+        for (int i = 0; i < 2; ++i) {
+            fs::Object& o = Widget(s, c, i ? "disabled" : "enabled", {100.0f + i * 400, 100}, {200, 80});
+            o.Add<fs::Image>();
+            buttons[i] = &o.Add<fs::Button>();
+            buttons[i]->OnClick("Count", [&clicks, i] { ++clicks[i]; });
+        }
+        buttons[1]->SetInteractable(false);
+    });
+    Tap({200, 140});
+    Tap({600, 140});
+    EXPECT_EQ(clicks[0], 1);
+    EXPECT_EQ(clicks[1], 0);
+    // Nor does a press that starts on the button and is dragged off it before release.
+    Drag({200, 140}, {200, 400});
+    EXPECT_EQ(clicks[0], 1);
+    // A press on the disabled button is not a press on the view either.
+    game.FrameWith([](fs::Input& in) { in.FingerDown(0, {600, 140}); });
+    EXPECT_FALSE(game.input().viewPressed());
+    game.FrameWith([](fs::Input& in) { in.FingerUp(0, {600, 140}); });
+}
+
+TEST_F(WidgetTest, SmallButtonsAnswerWithinAFingersWidth) {
+    int clicks = 0;
+    Build([&](fs::Scene& s, fs::Object& c) {
+        fs::Object& o = Widget(s, c, "close", {600, 300}, {24, 24});
+        o.Add<fs::Image>();
+        o.Add<fs::Button>().OnClick("Close", [&] { ++clicks; });
+    });
+    Tap({612 + 40, 312});  // 40 px right of the middle: inside 88 reference pixels
+    EXPECT_EQ(clicks, 1);
+    Tap({612 + 60, 312});  // outside
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(WidgetTest, SlidersFollowDrags) {
+    fs::Slider *horizontal = nullptr, *zoom = nullptr;
+    Build([&](fs::Scene& s, fs::Object& c) {
+        horizontal = &Widget(s, c, "volumeBar", {100, 100}, {400, 40}).Add<fs::Slider>();
+        zoom = &Widget(s, c, "zoomer", {1200, 100}, {40, 500}).Add<fs::Slider>();
+        zoom->vertical = true;
+        zoom->minValue = 5;
+        zoom->maxValue = 30;
+        zoom->wholeNumbers = true;
+        zoom->wheelStep = -1;
+        zoom->SetValue(30);
+    });
+    Drag({100, 120}, {400, 120});
+    EXPECT_NEAR(horizontal->value(), 0.75f, 1e-4f);
+    Drag({400, 120}, {900, 120});  // past the end: held at the maximum
+    EXPECT_EQ(horizontal->value(), 1.0f);
+    // Vertical: bottom is the minimum; whole numbers round.
+    Drag({1220, 590}, {1220, 100 + 500 * (1 - 0.41f)});
+    EXPECT_EQ(zoom->value(), std::round(5 + 25 * 0.41f));
+    // The wheel moves the slider that asked for it, one step a notch.
+    const float before = zoom->value();
+    game.FrameWith([](fs::Input& in) { in.AddWheel(3); });
+    EXPECT_EQ(zoom->value(), before - 3);
+}
+
+TEST_F(WidgetTest, ScrollbarAndScrollViewFollowDrags) {
+    fs::Scrollbar* bar = nullptr;
+    fs::ScrollView* view = nullptr;
+    fs::Object* content = nullptr;
+    Build([&](fs::Scene& s, fs::Object& c) {
+        fs::Object& v = Widget(s, c, "list", {100, 100}, {300, 400});
+        view = &v.Add<fs::ScrollView>();
+        content = &Widget(s, v, "content", {0, 0}, {300, 100});
+        auto& layout = content->Add<fs::LayoutGroup>();
+        layout.cellSize = {0, 60};
+        layout.spacing = {0, 10};
+        for (int i = 0; i < 30; ++i) {
+            fs::Object& b = s.Create("mission" + std::to_string(i + 1), content);
+            b.Add<fs::Image>();
+            b.Add<fs::Button>();
+        }
+        bar = &Widget(s, c, "chutiyapa", {420, 100}, {20, 400}).Add<fs::Scrollbar>();
+        bar->vertical = true;
+        view->content = *content;
+        view->scrollbar = *bar;
+    });
+    game.Frames(1);
+    const float contentHeight = 30 * 60 + 29 * 10;
+    const float range = contentHeight - 400;
+    EXPECT_NEAR(bar->size, 400 / contentHeight, 1e-4f);
+    // Value 0 shows the start: the list's top at the view's top.
+    EXPECT_NEAR(content->Get<fs::UiRect>()->rect.y, 0, 1e-3f);
+
+    // Drag the handle down by half of the track it can travel.
+    const float handle = 400 * bar->size, travel = 400 - handle;
+    Drag({430, 100 + handle / 2}, {430, 100 + handle / 2 + travel / 2});
+    EXPECT_NEAR(bar->value(), 0.5f, 1e-3f);
+    game.Frames(1);
+    EXPECT_NEAR(content->Get<fs::UiRect>()->rect.y, -range * 0.5f, 0.5f);
+
+    // Dragging the content up by 100 pixels scrolls on, even when the drag starts on a button.
+    Drag({250, 300}, {250, 200}, 5);
+    EXPECT_NEAR(bar->value(), 0.5f + 100 / range, 2e-3f);
+    // Value 1 shows the end: the list's bottom at the view's bottom.
+    bar->SetValue(1);
+    game.Frames(1);
+    EXPECT_NEAR(content->Get<fs::UiRect>()->rect.y + contentHeight, 400, 0.5f);
+}
+
+TEST_F(WidgetTest, ATouchPadReportsDragTimesSensitivityAndNothingAtRest) {
+    fs::TouchPad* pad = nullptr;
+    Build([&](fs::Scene& s, fs::Object& c) {
+        pad = &Widget(s, c, "cam", {0, 0}, {1280, 720}).Add<fs::TouchPad>("cam");
+        pad->mouseLook = true;
+    });
+    const auto axes = [&] {
+        return Vec2(fs::GetPadAxis(game.engine().scenes(), "cam", "Horizontal"),
+                    fs::GetPadAxis(game.engine().scenes(), "cam", "Vertical"));
+    };
+    const struct {
+        float sensitivity;
+        Vec2 drag;  // finger movement in one frame, screen pixels (+Y down)
+    } cases[] = {{1, {100, 0}}, {0.75f, {40, -60}}, {5, {-10, 30}}, {0, {200, 200}}};
+    for (const auto& c : cases) {
+        pad->sensitivity = c.sensitivity;
+        game.FrameWith([](fs::Input& in) { in.FingerDown(0, {600, 400}); });
+        EXPECT_EQ(axes(), Vec2(0)) << "a finger that only went down has not dragged";
+        game.FrameWith([&](fs::Input& in) { in.FingerMove(0, Vec2(600, 400) + c.drag); });
+        const Vec2 a = axes();
+        EXPECT_NEAR(a.x, c.drag.x * fs::TouchPad::UnitsPerPixel * c.sensitivity, 1e-5f);
+        EXPECT_NEAR(a.y, -c.drag.y * fs::TouchPad::UnitsPerPixel * c.sensitivity, 1e-5f);
+        game.FrameWith([](fs::Input&) {});  // held still
+        EXPECT_EQ(axes(), Vec2(0));
+        game.FrameWith([&](fs::Input& in) { in.FingerUp(0, Vec2(600, 400) + c.drag); });
+        game.Frames(1);
+        EXPECT_EQ(axes(), Vec2(0));
+    }
+    // The right mouse button held drives a mouse-look pad from anywhere; unknown axes read 0.
+    pad->sensitivity = 2;
+    game.FrameWith([](fs::Input& in) {
+        in.SetRightButton(true);
+        in.MouseMove({700, 400}, {25, 0});
+    });
+    EXPECT_NEAR(axes().x, 25 * fs::TouchPad::UnitsPerPixel * 2, 1e-5f);
+    EXPECT_EQ(pad->GetAxis("Mouse X"), 0);
+    EXPECT_EQ(fs::GetPadAxis(game.engine().scenes(), "rot", "Horizontal"), 0);
+    // A script's drag shows for exactly one frame.
+    pad->InjectDrag({50, 0});
+    game.Frames(1);
+    EXPECT_NEAR(axes().x, 50 * fs::TouchPad::UnitsPerPixel * 2, 1e-5f);
+    game.Frames(1);
+    EXPECT_EQ(axes(), Vec2(0));
+}
+
+TEST_F(WidgetTest, APressOnTheViewIsToldApartFromAPressOnAWidget) {
+    Build([&](fs::Scene& s, fs::Object& c) {
+        Widget(s, c, "panel", {0, 0}, {300, 720}).Add<fs::Image>();
+        fs::Object& label = Widget(s, c, "label", {400, 0}, {300, 100});
+        label.Add<fs::Text>().SetText("texts let the pointer through");
+    });
+    const struct {
+        Vec2 at;
+        bool onView;
+    } cases[] = {{{100, 300}, false}, {{500, 50}, true}, {{900, 500}, true}};
+    for (const auto& c : cases) {
+        game.FrameWith([&](fs::Input& in) { in.FingerDown(0, c.at); });
+        EXPECT_EQ(game.input().viewPressed(), c.onView) << c.at.x;
+        game.FrameWith([&](fs::Input& in) { in.FingerUp(0, c.at); });
+        EXPECT_EQ(game.input().viewClicked(), c.onView) << c.at.x;
+    }
+    // A drag on the view is not a click.
+    Drag({900, 500}, {1000, 500});
+    EXPECT_FALSE(game.input().viewClicked());
+}
+
+TEST_F(WidgetTest, TheNameFieldTakesWhatIsTyped) {
+    fs::InputField* field = nullptr;
+    std::string ended;
+    Build([&](fs::Scene& s, fs::Object& c) {
+        field = &Widget(s, c, "nameInput", {100, 100}, {400, 60}).Add<fs::InputField>();
+        field->characterLimit = 8;
+        field->onEndEdit = [&](const std::string& t) { ended = t; };
+    });
+    game.FrameWith([](fs::Input& in) { in.TypeText("ignored"); });
+    EXPECT_EQ(field->text(), "");
+    Tap({300, 130});
+    EXPECT_TRUE(field->focused());
+    EXPECT_TRUE(ui.wantsTextInput());
+    game.FrameWith([](fs::Input& in) { in.TypeText("Zoë`\x01 Sniper"); });
+    EXPECT_EQ(field->text(), "Zoë Snip") << "the console key and control characters never type; the limit counts characters";
+    game.FrameWith([](fs::Input& in) { in.PressKey(fs::Key::Backspace); });
+    game.FrameWith([](fs::Input& in) {
+        in.ReleaseKey(fs::Key::Backspace);
+        in.PressKey(fs::Key::Return);
+    });
+    EXPECT_FALSE(field->focused());
+    EXPECT_EQ(ended, "Zoë Sni");
+}
+
+TEST_F(WidgetTest, APopupGrowsInAndHidesAfterClosing) {
+    fs::Popup* popup = nullptr;
+    Build([&](fs::Scene& s, fs::Object& c) {
+        fs::Object& p = Widget(s, c, "rewardPanel", {400, 200}, {400, 300});
+        p.Add<fs::Image>();
+        popup = &p.Add<fs::Popup>();
+        p.Hide();
+    });
+    popup->Open();
+    game.Frames(2);
+    EXPECT_TRUE(popup->isOpen());
+    EXPECT_GT(popup->openness(), 0);
+    EXPECT_LT(popup->openness(), 1);
+    game.Frames(20);
+    EXPECT_EQ(popup->openness(), 1);
+    popup->Close();
+    EXPECT_FALSE(popup->isOpen());
+    EXPECT_TRUE(popup->object().activeSelf()) << "it plays its closing first";
+    game.Frames(20);
+    EXPECT_FALSE(popup->object().activeSelf());
+}
+
+TEST_F(WidgetTest, LayoutScalesTheReferenceToTheWindow) {
+    fs::Object* corner = nullptr;
+    Build([&](fs::Scene& s, fs::Object& c) {
+        corner = &s.Create("corner", &c);
+        fs::Place(*corner, fs::anchor::BottomRight, {-20, -10}, {100, 50});
+    });
+    ui.SetScreenSize({2560, 1440});
+    game.Frames(1);
+    const fs::Rect r = ui.FindPlaced(*corner)->ScreenBounds();
+    EXPECT_NEAR(r.x, 2560 - 40 - 200, 1e-3f);
+    EXPECT_NEAR(r.y, 1440 - 20 - 100, 1e-3f);
+    EXPECT_NEAR(r.width, 200, 1e-3f);
+}
+
+}  // namespace
