@@ -85,6 +85,7 @@ void App::Frame(int64_t ns) {
         window_->Apply(engine_->display());
         interface_.SetScreenSize(window_->drawableSize());
     }
+    input.SetScreenSize(interface_.screenSize());
     engine_->Frame(ns);
     host_->AfterFrame(ns * 1e-9);
     if (window_) {

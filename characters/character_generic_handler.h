@@ -37,8 +37,8 @@ public:
     std::optional<fs::Vec3> destination2;
     fs::Template gun;
     fs::Ref<fs::AudioSource> irraleventSounds;
-    fs::SoundRef deathSound;
-    fs::SoundRef bulletSound;  ///< kept for the scene; not read here
+    fs::ClipRef deathSound;
+    fs::ClipRef bulletSound;  ///< kept for the scene; not read here
 
     void Start() override;
     void Update() override;

@@ -19,7 +19,7 @@ void CharacterRotating::Update() {
     const fs::Object& eye = camera->object();
     // The pointer's point in the world at the depth of the model below the camera.
     const float depth = eye.position().y - me.position().y;
-    const fs::Vec3 point = fs::ScreenToWorldPoint(*camera, input().pointerPosition(), depth);
+    const fs::Vec3 point = fs::ScreenToWorldPoint(*camera, input().mousePosition(), input().screenSize(), depth);
     const float angle = std::atan2(me.position().z - point.z, me.position().x - point.x);
     const fs::Quat goal = fs::Euler(0, angle * -57.29578f, 0);
     me.SetRotation(fs::Slerp(me.rotation(), goal, rotationSpeed * time().deltaTime()));

@@ -11,6 +11,7 @@
 #include "mission/player_controller.h"
 #include "mission/raycasting.h"
 #include "platform/bridge/bridge.h"
+#include "platform/core/engine.h"
 #include "platform/core/scene_manager.h"
 #include "platform/core/services.h"
 #include "platform/core/time.h"

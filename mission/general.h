@@ -62,12 +62,12 @@ public:
     fs::Ref<fs::Image> musicOn, musicOf, soundOn, soundOf;
     fs::Ref<fs::Object> Music;
     fs::Ref<fs::AudioSource> endAudio;
-    fs::SoundRef completedClip, failedClip, attackClip, damageClip;
+    fs::ClipRef completedClip, failedClip, attackClip, damageClip;
     fs::Ref<fs::AudioSource> shootingSound;
     fs::Ref<fs::AudioSource> bgSoundCalm, bgSoundChaos;
     fs::Ref<fs::AudioSource> syrenSound;
     fs::Ref<fs::AudioSource> zoomSound;
-    fs::SoundRef zoomIn;
+    fs::ClipRef zoomIn;
     fs::Ref<CharacterGenericHandler> m25, m29_1, m29_2;
     fs::Ref<Player_Controller> player;
     fs::Ref<fs::Canvas> thisCanvas;

@@ -3,6 +3,7 @@
 #include "mission/general.h"
 #include "mission/raycasting.h"
 #include "platform/anim/animation.h"
+#include "platform/core/engine.h"
 #include "platform/core/scene_manager.h"
 #include "platform/core/time.h"
 #include "platform/input/input.h"

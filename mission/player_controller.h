@@ -40,7 +40,7 @@ public:
     fs::Ref<fs::Object> muzzle;
     float scopingSpeed = 6;  ///< units per second
     fs::Ref<fs::AudioSource> gunSounds;
-    fs::SoundRef sniperShoot, sniperReload;
+    fs::ClipRef sniperShoot, sniperReload;
 
     bool scopeIn = false;
     bool scopeOut = false;
@@ -92,7 +92,7 @@ class ZoomSoundHandler : public fs::Behaviour {
 public:
     fs::Ref<fs::Camera> zoomCamera;
     fs::Ref<fs::AudioSource> zoomSound;
-    fs::SoundRef zoomIn, zoomOut;
+    fs::ClipRef zoomIn, zoomOut;
     float currentFov = Player_Controller::HipFieldOfView;
 
     void Start() override;

@@ -82,6 +82,8 @@ public:
     float wheel() const { return wheel_; }
     /// The mouse is captured for looking (a key toggles it in missions).
     bool pointerLocked() const { return pointerLocked_; }
+    /// The picture's size in screen pixels (mousePosition's frame); 0 when there is none.
+    Vec2 screenSize() const { return screenSize_; }
     /// Text typed this frame, UTF-8.
     const std::string& textTyped() const { return text_; }
 
@@ -112,6 +114,7 @@ public:
     void SetRightButton(bool held) { rightHeld_ = held; }
     void AddWheel(float notches) { wheel_ += notches; }
     void SetPointerLocked(bool on) { pointerLocked_ = on; }
+    void SetScreenSize(Vec2 pixels) { screenSize_ = pixels; }
     void TypeText(std::string_view utf8) { text_ += utf8; }
     void SetGamepad(bool connected, Vec2 left, Vec2 right);
     void PressPadButton(PadButton b) { padDown_[static_cast<size_t>(b)] = true; }
@@ -132,6 +135,7 @@ private:
 
     std::vector<Touch> touches_;
     Vec2 mousePosition_{0};
+    Vec2 screenSize_{0};
     Vec2 mouseDelta_{0};
     bool rightHeld_ = false;
     float wheel_ = 0;

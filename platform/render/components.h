@@ -37,4 +37,8 @@ public:
 /// The bit of a culling mask for layer `layer` (0 to 31).
 constexpr uint32_t LayerBit(int layer) { return layer >= 0 && layer < 32 ? 1u << layer : 0u; }
 
+/// The world point under screen pixel `pixel` (top-left origin) of a `screenSize` picture through
+/// `camera`, `depth` units in front of it along its forward axis.
+Vec3 ScreenToWorldPoint(const Camera& camera, Vec2 pixel, Vec2 screenSize, float depth);
+
 }  // namespace fs

@@ -1,5 +1,9 @@
 #include "platform/render/mesh.h"
 
+#include <cmath>
+
+#include "platform/render/components.h"
+
 namespace fs {
 
 void Mesh::ComputeBounds() {
@@ -12,6 +16,17 @@ void Mesh::ComputeBounds() {
         boundsMin = glm::min(boundsMin, p);
         boundsMax = glm::max(boundsMax, p);
     }
+}
+
+Vec3 ScreenToWorldPoint(const Camera& camera, Vec2 pixel, Vec2 screenSize, float depth) {
+    const Object& eye = camera.object();
+    if (screenSize.x <= 0 || screenSize.y <= 0) return eye.position() + eye.forward() * depth;
+    const float aspect = screenSize.x / screenSize.y;
+    const float t = std::tan(camera.fieldOfView * DegToRad * 0.5f);
+    const float u = pixel.x / screenSize.x * 2 - 1;
+    const float v = 1 - pixel.y / screenSize.y * 2;
+    const Vec3 local{u * t * aspect * depth, v * t * depth, depth};
+    return eye.position() + eye.rotation() * local;
 }
 
 }  // namespace fs
