@@ -38,7 +38,12 @@ App::App(const Options& options) : options_(options) {
     services_->appAnalytics = appAnalytics_.get();
     services_->engineAnalytics = engineAnalytics_.get();
     // Fixed-time runs mix into memory, so what they play is the same on every machine.
-    audio_ = options_.headless || options_.offscreen ? fs::Audio::OpenMemory(console_, 0) : fs::Audio::OpenDevice(console_);
+    if (options_.headless || options_.offscreen) {
+        audio_ = fs::Audio::OpenMemory(console_, 0);
+        console_.Log("audio: driver none, mixing into memory (fixed-time run)");
+    } else {
+        audio_ = fs::Audio::OpenDevice(console_);
+    }
     services_->audio = audio_.get();
 
     engine_ = std::make_unique<fs::Engine>(*services_);

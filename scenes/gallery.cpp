@@ -167,8 +167,8 @@ void BuildTown(fs::Scene& s, GalleryDirector& director) {
         Vec3 at;
         fs::Color a, b;
         bool additive;
-    } fx[] = {{{-6, 1, 40}, {1, 0.9f, 0.6f, 1}, {0.7f, 0.7f, 0.7f, 0}, false},
-              {{7, 2, 30}, {1, 0.6f, 0.2f, 1}, {0.8f, 0.1f, 0.0f, 0}, true}};
+    } fx[] = {{{-1.5f, 0.3f, 22}, {0.95f, 0.9f, 0.8f, 0.9f}, {0.6f, 0.58f, 0.55f, 0}, false},
+              {{2.5f, 0.5f, 34}, {1, 0.7f, 0.25f, 1}, {0.9f, 0.15f, 0.0f, 0}, true}};
     for (const auto& f : fx) {
         fs::Object& o = s.Create("burst");
         o.SetLocalPosition(f.at);

@@ -747,7 +747,8 @@ void GlRenderer::Render(Engine& engine) {
     glBindFramebuffer(GL_FRAMEBUFFER, msFbo_ ? msFbo_ : fbo_);
     glViewport(0, 0, width_, height_);
     glDepthMask(GL_TRUE);
-    glClearColor(0, 0, 0, 1);
+    // With no camera shown (a screen of interface only) the world is a dark slate.
+    glClearColor(0.06f, 0.08f, 0.11f, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
     ui_.SetScreenSize({static_cast<float>(width_), static_cast<float>(height_)});

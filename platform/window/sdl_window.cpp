@@ -222,6 +222,11 @@ public:
     }
 
     void Apply(const DisplaySettings& s) override {
+        if (s.screenNeverSleeps != neverSleeps_) {
+            neverSleeps_ = s.screenNeverSleeps;
+            if (neverSleeps_) SDL_DisableScreenSaver();
+            else SDL_EnableScreenSaver();
+        }
         if (s.vSyncCount == vsync_) return;
         vsync_ = s.vSyncCount;
         if (SDL_GL_SetSwapInterval(vsync_ > 0 ? 1 : 0) != 0 && vsync_ > 0)
@@ -283,6 +288,7 @@ private:
     int nextFinger_ = 1;
     int drawW_ = 0, drawH_ = 0, winW_ = 0, winH_ = 0;
     int vsync_ = -100;
+    bool neverSleeps_ = false;
     bool offscreen_ = false;
     bool fullscreen_ = false;
     bool leftDown_ = false;
