@@ -10,6 +10,7 @@
 #include "platform/core/behaviour.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene.h"
+#include "platform/input/input.h"
 #include "platform/render/components.h"
 #include "platform/render/effects.h"
 #include "platform/render/environment.h"
@@ -31,7 +32,8 @@ constexpr fs::Color White{1, 1, 1, 1};
 constexpr fs::Color Muted{0.72f, 0.77f, 0.84f, 1};
 
 /// The gallery's own behaviour: the view follows the "cam" pad, the zoom read-out and gauge
-/// follow the zoom slider, bursts repeat, a glowing marker circles with its trail.
+/// follow the zoom slider, bursts repeat, a glowing marker circles with its trail; Space looks
+/// through the scope and A changes its reticle.
 class GalleryDirector : public fs::Behaviour {
 public:
     fs::Ref<fs::Object> cameraRig;
@@ -42,7 +44,26 @@ public:
     fs::Ref<fs::Object> tracer;
     fs::Ref<fs::Popup> popup;
     std::vector<fs::Ref<fs::ParticleBurst>> bursts;
+    fs::Ref<fs::Object> scopePanel, panels;
+    fs::Ref<fs::Image> lens;
+    fs::Ref<fs::Camera> camera;
     int presses = 0;
+    int reticle = 0;
+    bool scoped = false;
+
+    /// Space looks through the scope (the zoom slider is then the field of view); A changes the
+    /// reticle.
+    void Scope() {
+        if (input().GetKeyDown(fs::Key::Space)) scoped = !scoped;
+        if (input().GetKeyDown(fs::Key::A)) {
+            reticle = (reticle + 1) % content::ScopeCount;
+            if (lens) lens->sprite = content::ScopeOverlay(reticle);
+        }
+        if (lens && !lens->sprite) lens->sprite = content::ScopeOverlay(reticle);
+        if (scopePanel) scopePanel->SetActive(scoped);
+        if (panels) panels->SetActive(!scoped);
+        if (camera) camera->fieldOfView = scoped && zoom ? zoom->value() : 57;
+    }
 
     void Start() override {
         // The gallery is for looking at: smooth edges.
@@ -51,6 +72,7 @@ public:
     }
 
     void Update() override {
+        Scope();
         if (fs::Object* rig = cameraRig.get()) {
             const float h = fs::GetPadAxis(scenes(), "cam", "Horizontal");
             const float v = fs::GetPadAxis(scenes(), "cam", "Vertical");
@@ -194,6 +216,7 @@ void BuildTown(fs::Scene& s, GalleryDirector& director) {
     camera.fieldOfView = 57;
     camera.farClip = 600;
     director.cameraRig = rig;
+    director.camera = camera;
 }
 
 // --- the interface -----------------------------------------------------------------------------------
@@ -262,7 +285,30 @@ void BuildInterface(fs::Scene& s, GalleryDirector& director, fs::ClipRef click) 
     const Sprites sp;
     fs::Object& canvasObj = s.Create("galleryCanvas");
     canvasObj.Add<fs::Canvas>();
-    fs::Object& root = canvasObj;
+    // The scope comes first so that the zoom controls are drawn over it; the kit's panels sit
+    // in one group that the scoped view hides.
+    fs::Object& scope = s.Create("scopePanel", &canvasObj);
+    fs::Fill(scope);
+    for (float side : {-1.0f, 1.0f}) {
+        // Black bars beside the square lens, for screens wider than they are high.
+        fs::Object& bar = s.Create("scopeBar", &scope);
+        fs::UiRect& r = bar.Add<fs::UiRect>();
+        r.anchorMin = {side < 0 ? 0.0f : 0.5f, 0};
+        r.anchorMax = {side < 0 ? 0.5f : 1.0f, 1};
+        r.size = {-360, 0};
+        r.pivot = {side < 0 ? 0.0f : 1.0f, 0.5f};
+        bar.Add<fs::Image>().color = {0, 0, 0, 255};
+    }
+    fs::Object& lens = s.Create("gpScope", &scope);
+    fs::Place(lens, fs::anchor::Center, {0, 0}, {720, 720});
+    lens.Add<fs::Image>();
+    scope.Hide();
+    director.scopePanel = scope;
+    director.lens = lens.Get<fs::Image>();
+    fs::Object& kit = s.Create("kitPanels", &canvasObj);
+    fs::Fill(kit);
+    director.panels = kit;
+    fs::Object& root = kit;
     auto& clickSource = canvasObj.Add<fs::AudioSource>();
     clickSource.SetVolume(0.6f);
     fs::Ref<fs::AudioSource> clickRef(clickSource);
@@ -382,7 +428,7 @@ void BuildInterface(fs::Scene& s, GalleryDirector& director, fs::ClipRef click) 
     }
 
     // --- the zoom slider, its gauge and read-out ---
-    fs::Object& zoomObj = Node(s, root, "zoomer", fs::anchor::TopLeft, {872, 150}, {44, 300});
+    fs::Object& zoomObj = Node(s, canvasObj, "zoomer", fs::anchor::TopLeft, {872, 150}, {44, 300});
     auto& zoom = zoomObj.Add<fs::Slider>();
     zoom.vertical = true;
     zoom.minValue = 5;
@@ -390,14 +436,14 @@ void BuildInterface(fs::Scene& s, GalleryDirector& director, fs::ClipRef click) 
     zoom.wheelStep = -1;
     zoom.SetValue(12);
     director.zoom = zoom;
-    fs::Object& gaugeBack = Node(s, root, "zoomGaugeBack", fs::anchor::TopLeft, {864, 466}, {60, 60});
+    fs::Object& gaugeBack = Node(s, canvasObj, "zoomGaugeBack", fs::anchor::TopLeft, {864, 466}, {60, 60});
     Picture(gaugeBack, sp.disc, {0, 0, 0, 150});
     fs::Object& gauge = Node(s, gaugeBack, "zoomFiller", fs::anchor::Center, {0, 0}, {52, 52});
     auto& g = Picture(gauge, sp.disc, {120, 200, 255, 255});
     g.filled = true;
     g.fillMethod = fs::FillMethod::Radial;
     director.zoomGauge = g;
-    fs::Object& zx = Node(s, root, "zoomX", fs::anchor::TopLeft, {852, 100}, {84, 40});
+    fs::Object& zx = Node(s, canvasObj, "zoomX", fs::anchor::TopLeft, {852, 100}, {84, 40});
     auto& zt = Label(zx, "0 X", 26, White, fs::TextAlign::Center, true);
     zt.shadow = true;
     director.zoomText = zt;
