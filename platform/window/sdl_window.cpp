@@ -49,7 +49,6 @@ public:
 
     bool Open(const WindowDef& def, Interface& ui) {
         offscreen_ = def.offscreen;
-        if (offscreen_) SDL_SetHint(SDL_HINT_VIDEO_EXTERNAL_CONTEXT, "0");
         if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0 || SDL_VideoInit(offscreen_ ? "offscreen" : nullptr) != 0) {
             console_.Log(std::string("video: cannot start the video driver: ") + SDL_GetError());
             return false;
