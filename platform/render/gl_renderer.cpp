@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <map>
 #include <unordered_map>
 
 #include <stb_image_write.h>
@@ -590,12 +591,17 @@ void GlRenderer::DrawWorld(const FrameView& v, const std::vector<WorldDraw>& lis
     std::vector<size_t> order(list.size());
     for (size_t i = 0; i < order.size(); ++i) order[i] = i;
     const bool group = !list.empty() && !(list[0].renderer->material && list[0].renderer->material->transparent);
-    if (group)
-        std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-            const auto ka = std::make_pair(list[a].renderer->mesh.get(), static_cast<const void*>(list[a].renderer->material.get()));
-            const auto kb = std::make_pair(list[b].renderer->mesh.get(), static_cast<const void*>(list[b].renderer->material.get()));
-            return ka < kb;
-        });
+    if (group) {
+        // Runs come in the order of their nearest member, so the near-to-far order survives.
+        std::map<std::pair<const void*, const void*>, size_t> runOf;
+        std::vector<size_t> run(list.size());
+        for (size_t k = 0; k < list.size(); ++k) {
+            const auto key = std::make_pair(static_cast<const void*>(list[k].renderer->mesh.get()),
+                                            static_cast<const void*>(list[k].renderer->material.get()));
+            run[k] = runOf.emplace(key, runOf.size()).first->second;
+        }
+        std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return run[a] < run[b]; });
+    }
     // Instances must be contiguous in the buffer for one call: upload them in drawing order.
     std::vector<Instance> sorted(instances_.size());
     for (size_t i = 0; i < order.size(); ++i) sorted[i] = instances_[order[i]];
