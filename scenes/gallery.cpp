@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "content/effects.h"
 #include "content/shapes.h"
 #include "content/sounds.h"
 #include "content/sprites.h"
@@ -174,38 +175,23 @@ void BuildTown(fs::Scene& s, GalleryDirector& director) {
         Solid(s, "walker" + std::to_string(i), std::move(man), {-2.5f + (i % 3) * 2.4f, 0.9f, 24.0f + i * 5});
     }
     // An emissive beacon and a glowing tracer that leaves a trail.
-    auto glow = std::make_shared<fs::Material>();
-    glow->emissive = {1.0f, 0.55f, 0.1f, 1};
+    const fs::MaterialRef glow = content::Emissive({1.0f, 0.55f, 0.1f, 1});
     Solid(s, "beacon", content::Sphere(0.6f, 6, 10, {255, 200, 120, 255}), {9, 9.5f, 48}, 0, glow);
     fs::Object& tracer = Solid(s, "tracer", content::Sphere(0.25f, 4, 8, {255, 240, 200, 255}), {0, 5, 38}, 0, glow);
-    auto& trail = tracer.Add<fs::TrailRenderer>();
+    auto& trail = content::AddBulletTrail(tracer);
     trail.time = 0.9f;
     trail.startWidth = 0.5f;
-    trail.startColor = {1.0f, 0.7f, 0.3f, 0.9f};
-    trail.material = std::make_shared<fs::Material>();
     director.tracer = tracer;
 
-    const struct {
-        Vec3 at;
-        fs::Color a, b;
-        bool additive;
-    } fx[] = {{{-1.5f, 0.3f, 22}, {0.95f, 0.9f, 0.8f, 0.9f}, {0.6f, 0.58f, 0.55f, 0}, false},
-              {{2.5f, 0.5f, 34}, {1, 0.7f, 0.25f, 1}, {0.9f, 0.15f, 0.0f, 0}, true}};
-    for (const auto& f : fx) {
-        fs::Object& o = s.Create("burst");
-        o.SetLocalPosition(f.at);
-        o.SetLocalEulerAngles({-90, 0, 0});
-        auto& b = o.Add<fs::ParticleBurst>();
-        b.startColor = f.a;
-        b.endColor = f.b;
-        b.additive = f.additive;
-        b.spread = 50;
-        b.speedMin = 3;
-        b.speedMax = 7;
-        b.lifetime = 1.2f;
-        b.startSize = 0.6f;
-        b.endSize = 0.2f;
-        director.bursts.push_back(b);
+    // The mission's effects, repeating: dust where a bullet strikes the road, a spray of blood,
+    // an explosion down the street.
+    fs::ParticleBurst& (*const looks[])(fs::Object&) = {content::AddImpactDust, content::AddBloodSpray, content::AddExplosion};
+    const Vec3 places[] = {{-1.5f, 0.2f, 22}, {2.6f, 1.4f, 36}, {6, 1, 70}};
+    for (int i = 0; i < 3; ++i) {
+        fs::Object& o = s.Create("burst" + std::to_string(i));
+        o.SetLocalPosition(places[i]);
+        o.SetLocalEulerAngles({i == 1 ? 0.0f : -90.0f, 0, 0});
+        director.bursts.push_back(looks[i](o));
     }
 
     fs::Object& rig = s.Create("cameraRig");
