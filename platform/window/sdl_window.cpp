@@ -57,6 +57,13 @@ public:
             console_.Log(std::string("video: cannot start SDL video: ") + SDL_GetError());
             return false;
         }
+        // With no display SDL quietly falls back to a driver that shows nothing: a window nobody
+        // can see would run for ever. Only an explicit choice of that driver is honoured.
+        const std::string picked = driver();
+        if (!offscreen_ && (picked == "offscreen" || picked == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
+            console_.Log("video: no display to open a window on; run with --offscreen or --headless");
+            return false;
+        }
         if (!offscreen_ && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
             console_.Log(std::string("input: no gamepads (") + SDL_GetError() + ")");
         Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
