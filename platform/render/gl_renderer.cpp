@@ -239,6 +239,7 @@ private:
     GLuint emptyVao_ = 0;
     GLuint skyVao_ = 0, skyVbo_ = 0, skyEbo_ = 0;
     GLsizei skyCount_ = 0;
+    static constexpr int SkyCols = 32, SkyRows = 18;
     GLuint instanceVbo_ = 0;
     std::vector<Instance> instances_;
     GLuint fxVao_ = 0, fxVbo_ = 0;
@@ -336,7 +337,7 @@ bool GlRenderer::Init(std::string& error) {
     glGenVertexArrays(1, &emptyVao_);
     {
         // 32 x 18 cells: fine enough that the gradient's bend near the horizon reads smooth.
-        const int cols = 32, rows = 18;
+        const int cols = SkyCols, rows = SkyRows;
         std::vector<Vec2> grid;
         std::vector<uint32_t> idx;
         for (int y = 0; y <= rows; ++y)
@@ -524,7 +525,28 @@ void GlRenderer::DrawSky(const FrameView& v) {
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glBindVertexArray(skyVao_);
-    glDrawElements(GL_TRIANGLES, skyCount_, GL_UNSIGNED_INT, nullptr);
+    // Far enough below the horizon the sky is all ground colour, which the clear already gave:
+    // only the rows of the grid that reach above that are drawn.
+    const float groundBelow = -1.0f / 6;
+    int first = SkyRows, last = -1;
+    for (int row = 0; row < SkyRows; ++row) {
+        float highest = -2;
+        for (int edge = 0; edge < 2; ++edge)
+            for (int col = 0; col <= SkyCols; col += SkyCols / 4) {
+                const Vec2 ndc{-1 + 2.0f * col / SkyCols, -1 + 2.0f * (row + edge) / SkyRows};
+                const Vec4 far = inv * Vec4(ndc, 1, 1);
+                highest = std::max(highest, glm::normalize(Vec3(far) / far.w - v.eye).y);
+            }
+        if (highest > groundBelow - 0.02f) {
+            first = std::min(first, row);
+            last = std::max(last, row);
+        }
+    }
+    if (last >= first) {
+        const GLsizei perRow = SkyCols * 6;
+        glDrawElements(GL_TRIANGLES, (last - first + 1) * perRow, GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(static_cast<uintptr_t>(first) * perRow * 4));
+    }
     glDepthMask(GL_TRUE);
     DrawSun(v);
 }
@@ -753,8 +775,15 @@ void GlRenderer::Render(Engine& engine) {
     glBindFramebuffer(GL_FRAMEBUFFER, msFbo_ ? msFbo_ : fbo_);
     glViewport(0, 0, width_, height_);
     glDepthMask(GL_TRUE);
-    // With no camera shown (a screen of interface only) the world is a dark slate.
-    glClearColor(0.06f, 0.08f, 0.11f, 1);
+    // With a camera, the clear is the sky's colour far below the horizon (the sky grid leaves
+    // that part to it); with none (a screen of interface only) the world is a dark slate.
+    if (WorldCamera(engine)) {
+        const Environment* env = engine.scenes().active().FindSystem<Environment>();
+        const Color g = env ? env->skyGround : Lighting{}.skyGround;
+        glClearColor(g.r, g.g, g.b, 1);
+    } else {
+        glClearColor(0.06f, 0.08f, 0.11f, 1);
+    }
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
     ui_.SetScreenSize({static_cast<float>(width_), static_cast<float>(height_)});
