@@ -7,6 +7,9 @@
 #include <sstream>
 
 #include "app/app.h"
+#include "app/script_mission.h"
+#include "app/script_physics.h"
+#include "app/script_mission.h"
 #include "app/script_physics.h"
 #include "platform/core/engine.h"
 #include "platform/ui/widgets.h"
@@ -28,17 +31,6 @@ std::vector<fs::Object*> AllObjects(fs::Engine& engine) {
             if (!o->destroyed()) out.push_back(o.get());
     });
     return out;
-}
-
-/// The object named `name`, preferring a shown one.
-fs::Object* FindNamed(fs::Engine& engine, const std::string& name) {
-    fs::Object* hidden = nullptr;
-    for (fs::Object* o : AllObjects(engine)) {
-        if (o->name() != name) continue;
-        if (o->activeInHierarchy()) return o;
-        if (!hidden) hidden = o;
-    }
-    return hidden;
 }
 
 std::string Quote(const std::string& s) {
@@ -166,6 +158,7 @@ Script::Script(App& app, std::ostream& out) : app_(app), out_(out) {
         return "";
     });
     AddPhysicsCommands(*this, app);
+    AddMissionCommands(*this, app);
 }
 
 void Script::AddCommand(std::string name, Command command) { commands_[std::move(name)] = std::move(command); }

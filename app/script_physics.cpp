@@ -12,12 +12,11 @@
 #include "platform/physics/physics.h"
 
 namespace {
-
 /// Far enough to reach anything in a scene (the aiming ray's own length).
 constexpr float RayLength = 10000;
+}  // namespace
 
-/// The object named `name` in the loaded scenes, a shown one first.
-fs::Object* Named(fs::Engine& engine, const std::string& name) {
+fs::Object* FindNamed(fs::Engine& engine, const std::string& name) {
     fs::Object* hidden = nullptr;
     fs::Object* shown = nullptr;
     engine.scenes().ForEachLoaded([&](fs::Scene& s) {
@@ -30,9 +29,7 @@ fs::Object* Named(fs::Engine& engine, const std::string& name) {
     return shown ? shown : hidden;
 }
 
-/// The collider of `target` to aim at: one tagged `part`, else the one on a joint of that name
-/// (a civilian's colliders are all "pedestrian"), else any.
-fs::Collider* PartOf(const fs::Object& target, const std::string& part) {
+fs::Collider* AimPartOf(const fs::Object& target, const std::string& part) {
     std::vector<fs::Collider*> colliders;
     target.GetAllInChildren(colliders);
     for (fs::Collider* c : colliders)
@@ -41,6 +38,8 @@ fs::Collider* PartOf(const fs::Object& target, const std::string& part) {
         if ((part == "head") == (c->object().name() == "head")) return c;
     return colliders.empty() ? nullptr : colliders.front();
 }
+
+namespace {
 
 /// What a hit collider belongs to: the animated character it is part of, else its own object.
 const fs::Object& Owner(const fs::Object& o) {
@@ -56,11 +55,11 @@ void AddPhysicsCommands(Script& script, App& app) {
     script.AddCommand("look", [&engine](const std::vector<std::string>& a) -> std::string {
         if (a.size() < 2 || a.size() > 3 || (a.size() == 3 && a[2] != "head" && a[2] != "body"))
             return "look needs a camera object, an object and optionally head or body";
-        fs::Object* camera = Named(engine, a[0]);
+        fs::Object* camera = FindNamed(engine, a[0]);
         if (!camera) return "look " + a[0] + ": no object has that name";
-        fs::Object* target = Named(engine, a[1]);
+        fs::Object* target = FindNamed(engine, a[1]);
         if (!target) return "look " + a[1] + ": no object has that name";
-        const fs::Collider* c = PartOf(*target, a.size() == 3 ? a[2] : "body");
+        const fs::Collider* c = AimPartOf(*target, a.size() == 3 ? a[2] : "body");
         camera->LookAt(c ? c->worldCenter() : target->position());
         return "";
     });
@@ -68,7 +67,7 @@ void AddPhysicsCommands(Script& script, App& app) {
     script.AddCommand("print", [&engine, &script, print](const std::vector<std::string>& a) -> std::string {
         if (a.empty() || a[0] != "hit") return print ? print(a) : "print: unknown";
         if (a.size() != 2) return "print hit needs a camera object";
-        const fs::Object* camera = Named(engine, a[1]);
+        const fs::Object* camera = FindNamed(engine, a[1]);
         if (!camera) return "print hit " + a[1] + ": no object has that name";
         fs::RaycastHit hit;
         if (fs::Physics::Raycast(camera->scene(), camera->position(), camera->forward(), RayLength, hit))

@@ -140,6 +140,12 @@ Look LookOf(const HumanoidDef& def) {
             l.trousers = {48, 68, 120, 255};
             l.accent = l.shirt;
             break;
+        case Role::Agent:
+            l.shirt = l.sleeves = {38, 40, 46, 255};
+            l.trousers = {34, 36, 42, 255};
+            l.accent = {20, 20, 24, 255};
+            l.shoes = {18, 18, 18, 255};
+            break;
         case Role::Boss:
             l.shirt = l.sleeves = {228, 218, 188, 255};
             l.trousers = {222, 212, 182, 255};
@@ -178,7 +184,7 @@ Mesh PieceMesh(int j, const HumanoidDef& def) {
             Append(m, Box({0.3f, 0.24f, 0.19f}, l.shirt), {0, 0.12f, 0});
             Append(m, Box({0.38f, 0.24f, 0.22f}, l.shirt), {0, 0.35f, 0});
             Append(m, Box({0.42f, 0.06f, 0.2f}, l.shirt), {0, 0.47f, 0});
-            if (def.role == Role::Boss) {
+            if (def.role == Role::Boss || def.role == Role::Agent) {
                 Append(m, Box({0.09f, 0.26f, 0.01f}, White), {0, 0.34f, 0.112f});
                 Append(m, Box({0.04f, 0.24f, 0.012f}, l.accent), {0, 0.33f, 0.118f});
             } else if (def.role == Role::Terrorist) {
@@ -213,7 +219,8 @@ Mesh PieceMesh(int j, const HumanoidDef& def) {
                 default:
                     Append(m, Box({0.21f, 0.06f, 0.22f}, l.hair), {0, 0.255f, -0.005f});
                     Append(m, Box({0.21f, 0.13f, 0.06f}, l.hair), {0, 0.2f, -0.085f});
-                    if (def.role == Role::Boss) Append(m, Box({0.17f, 0.035f, 0.02f}, Black), {0, 0.19f, 0.105f});
+                    if (def.role == Role::Boss || def.role == Role::Agent)
+                        Append(m, Box({0.17f, 0.035f, 0.02f}, Black), {0, 0.19f, 0.105f});  // dark glasses
                     break;
             }
             break;

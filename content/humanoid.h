@@ -24,6 +24,7 @@ enum class Role {
     Civilian,    ///< everyday clothes, varied by `variant`
     GreenShirt,  ///< the man in the bright green shirt
     Boss,        ///< a light suit, a dark tie, dark glasses
+    Agent,       ///< a dark suit, a white shirt, a dark tie, dark glasses
 };
 
 enum class HeldItem { None, Rifle, Phone, Detonator };

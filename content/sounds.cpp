@@ -343,9 +343,9 @@ fs::ClipRef AlarmMusic() {
         for (int e = 0; e < 8; ++e) Bass(b, at + e * beat / 2, beat * 0.4f, roots[k] - 12 + (e == 7 ? 12 : 0), 0.4f);
         for (int q = 0; q < 4; ++q) {
             Kick(b, at + q * beat, q % 2 == 0 ? 0.8f : 0.5f);
-            if (q % 2 == 1) Snare(b, at + q * beat, 0.5f, static_cast<uint32_t>(k * 4 + q));
+            if (q % 2 == 1) Snare(b, at + q * beat, 0.35f, static_cast<uint32_t>(k * 4 + q));
         }
-        for (int e = 0; e < 8; ++e) Hat(b, at + e * beat / 2 + beat / 4, 0.16f, static_cast<uint32_t>(100 + k * 8 + e));
+        for (int e = 0; e < 8; ++e) Hat(b, at + e * beat / 2 + beat / 4, 0.07f, static_cast<uint32_t>(100 + k * 8 + e));
         if (k % 2 == 0) {
             Brass(b, at, beat * 1.5f, roots[k] + 12, 0.22f);
             Brass(b, at + beat * 2, beat * 0.5f, roots[k] + 15, 0.2f);

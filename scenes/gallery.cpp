@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "content/effects.h"
 #include "content/shapes.h"
 #include "content/sounds.h"
 #include "content/sprites.h"
@@ -10,6 +11,7 @@
 #include "platform/core/behaviour.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene.h"
+#include "platform/input/input.h"
 #include "platform/render/components.h"
 #include "platform/render/effects.h"
 #include "platform/render/environment.h"
@@ -31,7 +33,8 @@ constexpr fs::Color White{1, 1, 1, 1};
 constexpr fs::Color Muted{0.72f, 0.77f, 0.84f, 1};
 
 /// The gallery's own behaviour: the view follows the "cam" pad, the zoom read-out and gauge
-/// follow the zoom slider, bursts repeat, a glowing marker circles with its trail.
+/// follow the zoom slider, bursts repeat, a glowing marker circles with its trail; Space looks
+/// through the scope and A changes its reticle.
 class GalleryDirector : public fs::Behaviour {
 public:
     fs::Ref<fs::Object> cameraRig;
@@ -42,7 +45,26 @@ public:
     fs::Ref<fs::Object> tracer;
     fs::Ref<fs::Popup> popup;
     std::vector<fs::Ref<fs::ParticleBurst>> bursts;
+    fs::Ref<fs::Object> scopePanel, panels;
+    fs::Ref<fs::Image> lens;
+    fs::Ref<fs::Camera> camera;
     int presses = 0;
+    int reticle = 0;
+    bool scoped = false;
+
+    /// Space looks through the scope (the zoom slider is then the field of view); A changes the
+    /// reticle.
+    void Scope() {
+        if (input().GetKeyDown(fs::Key::Space)) scoped = !scoped;
+        if (input().GetKeyDown(fs::Key::A)) {
+            reticle = (reticle + 1) % content::ScopeCount;
+            if (lens) lens->sprite = content::ScopeOverlay(reticle);
+        }
+        if (lens && !lens->sprite) lens->sprite = content::ScopeOverlay(reticle);
+        if (scopePanel) scopePanel->SetActive(scoped);
+        if (panels) panels->SetActive(!scoped);
+        if (camera) camera->fieldOfView = scoped && zoom ? zoom->value() : 57;
+    }
 
     void Start() override {
         // The gallery is for looking at: smooth edges.
@@ -51,6 +73,7 @@ public:
     }
 
     void Update() override {
+        Scope();
         if (fs::Object* rig = cameraRig.get()) {
             const float h = fs::GetPadAxis(scenes(), "cam", "Horizontal");
             const float v = fs::GetPadAxis(scenes(), "cam", "Vertical");
@@ -152,38 +175,23 @@ void BuildTown(fs::Scene& s, GalleryDirector& director) {
         Solid(s, "walker" + std::to_string(i), std::move(man), {-2.5f + (i % 3) * 2.4f, 0.9f, 24.0f + i * 5});
     }
     // An emissive beacon and a glowing tracer that leaves a trail.
-    auto glow = std::make_shared<fs::Material>();
-    glow->emissive = {1.0f, 0.55f, 0.1f, 1};
+    const fs::MaterialRef glow = content::Emissive({1.0f, 0.55f, 0.1f, 1});
     Solid(s, "beacon", content::Sphere(0.6f, 6, 10, {255, 200, 120, 255}), {9, 9.5f, 48}, 0, glow);
     fs::Object& tracer = Solid(s, "tracer", content::Sphere(0.25f, 4, 8, {255, 240, 200, 255}), {0, 5, 38}, 0, glow);
-    auto& trail = tracer.Add<fs::TrailRenderer>();
+    auto& trail = content::AddBulletTrail(tracer);
     trail.time = 0.9f;
     trail.startWidth = 0.5f;
-    trail.startColor = {1.0f, 0.7f, 0.3f, 0.9f};
-    trail.material = std::make_shared<fs::Material>();
     director.tracer = tracer;
 
-    const struct {
-        Vec3 at;
-        fs::Color a, b;
-        bool additive;
-    } fx[] = {{{-6, 1, 40}, {1, 0.9f, 0.6f, 1}, {0.7f, 0.7f, 0.7f, 0}, false},
-              {{7, 2, 30}, {1, 0.6f, 0.2f, 1}, {0.8f, 0.1f, 0.0f, 0}, true}};
-    for (const auto& f : fx) {
-        fs::Object& o = s.Create("burst");
-        o.SetLocalPosition(f.at);
-        o.SetLocalEulerAngles({-90, 0, 0});
-        auto& b = o.Add<fs::ParticleBurst>();
-        b.startColor = f.a;
-        b.endColor = f.b;
-        b.additive = f.additive;
-        b.spread = 50;
-        b.speedMin = 3;
-        b.speedMax = 7;
-        b.lifetime = 1.2f;
-        b.startSize = 0.6f;
-        b.endSize = 0.2f;
-        director.bursts.push_back(b);
+    // The mission's effects, repeating: dust where a bullet strikes the road, a spray of blood,
+    // an explosion down the street.
+    fs::ParticleBurst& (*const looks[])(fs::Object&) = {content::AddImpactDust, content::AddBloodSpray, content::AddExplosion};
+    const Vec3 places[] = {{-1.5f, 0.2f, 22}, {2.6f, 1.4f, 36}, {6, 1, 70}};
+    for (int i = 0; i < 3; ++i) {
+        fs::Object& o = s.Create("burst" + std::to_string(i));
+        o.SetLocalPosition(places[i]);
+        o.SetLocalEulerAngles({i == 1 ? 0.0f : -90.0f, 0, 0});
+        director.bursts.push_back(looks[i](o));
     }
 
     fs::Object& rig = s.Create("cameraRig");
@@ -194,6 +202,7 @@ void BuildTown(fs::Scene& s, GalleryDirector& director) {
     camera.fieldOfView = 57;
     camera.farClip = 600;
     director.cameraRig = rig;
+    director.camera = camera;
 }
 
 // --- the interface -----------------------------------------------------------------------------------
@@ -262,7 +271,30 @@ void BuildInterface(fs::Scene& s, GalleryDirector& director, fs::ClipRef click) 
     const Sprites sp;
     fs::Object& canvasObj = s.Create("galleryCanvas");
     canvasObj.Add<fs::Canvas>();
-    fs::Object& root = canvasObj;
+    // The scope comes first so that the zoom controls are drawn over it; the kit's panels sit
+    // in one group that the scoped view hides.
+    fs::Object& scope = s.Create("scopePanel", &canvasObj);
+    fs::Fill(scope);
+    for (float side : {-1.0f, 1.0f}) {
+        // Black bars beside the square lens, for screens wider than they are high.
+        fs::Object& bar = s.Create("scopeBar", &scope);
+        fs::UiRect& r = bar.Add<fs::UiRect>();
+        r.anchorMin = {side < 0 ? 0.0f : 0.5f, 0};
+        r.anchorMax = {side < 0 ? 0.5f : 1.0f, 1};
+        r.size = {-360, 0};
+        r.pivot = {side < 0 ? 0.0f : 1.0f, 0.5f};
+        bar.Add<fs::Image>().color = {0, 0, 0, 255};
+    }
+    fs::Object& lens = s.Create("gpScope", &scope);
+    fs::Place(lens, fs::anchor::Center, {0, 0}, {720, 720});
+    lens.Add<fs::Image>();
+    scope.Hide();
+    director.scopePanel = scope;
+    director.lens = lens.Get<fs::Image>();
+    fs::Object& kit = s.Create("kitPanels", &canvasObj);
+    fs::Fill(kit);
+    director.panels = kit;
+    fs::Object& root = kit;
     auto& clickSource = canvasObj.Add<fs::AudioSource>();
     clickSource.SetVolume(0.6f);
     fs::Ref<fs::AudioSource> clickRef(clickSource);
@@ -382,7 +414,7 @@ void BuildInterface(fs::Scene& s, GalleryDirector& director, fs::ClipRef click) 
     }
 
     // --- the zoom slider, its gauge and read-out ---
-    fs::Object& zoomObj = Node(s, root, "zoomer", fs::anchor::TopLeft, {872, 150}, {44, 300});
+    fs::Object& zoomObj = Node(s, canvasObj, "zoomer", fs::anchor::TopLeft, {872, 150}, {44, 300});
     auto& zoom = zoomObj.Add<fs::Slider>();
     zoom.vertical = true;
     zoom.minValue = 5;
@@ -390,14 +422,14 @@ void BuildInterface(fs::Scene& s, GalleryDirector& director, fs::ClipRef click) 
     zoom.wheelStep = -1;
     zoom.SetValue(12);
     director.zoom = zoom;
-    fs::Object& gaugeBack = Node(s, root, "zoomGaugeBack", fs::anchor::TopLeft, {864, 466}, {60, 60});
+    fs::Object& gaugeBack = Node(s, canvasObj, "zoomGaugeBack", fs::anchor::TopLeft, {864, 466}, {60, 60});
     Picture(gaugeBack, sp.disc, {0, 0, 0, 150});
     fs::Object& gauge = Node(s, gaugeBack, "zoomFiller", fs::anchor::Center, {0, 0}, {52, 52});
     auto& g = Picture(gauge, sp.disc, {120, 200, 255, 255});
     g.filled = true;
     g.fillMethod = fs::FillMethod::Radial;
     director.zoomGauge = g;
-    fs::Object& zx = Node(s, root, "zoomX", fs::anchor::TopLeft, {852, 100}, {84, 40});
+    fs::Object& zx = Node(s, canvasObj, "zoomX", fs::anchor::TopLeft, {852, 100}, {84, 40});
     auto& zt = Label(zx, "0 X", 26, White, fs::TextAlign::Center, true);
     zt.shadow = true;
     director.zoomText = zt;

@@ -8,6 +8,7 @@
 #include "services/fire_base_init.h"
 #include "platform/ui/widgets.h"
 #include "scenes/gallery.h"
+#include "scenes/mission_scene.h"
 #include "services/game_analytics_init.h"
 #include "services/test_ads_calling.h"
 #include "state/build_settings.h"
@@ -62,6 +63,7 @@ void RegisterGameScenes(fs::SceneManager& manager) {
     for (const auto& entry : scenes::Table) {
         fs::SceneDefinition def{entry.number, entry.name, {}};
         if (entry.number == scenes::Boot) def.stages.push_back(BuildServiceObjects);
+        if (entry.number == scenes::Mission) def.stages = MissionSceneStages();
         manager.Register(std::move(def));
     }
     // Developer scenes.

@@ -10,6 +10,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/scene.h"
 #include "platform/paths/paths.h"
+#include "platform/physics/physics.h"
 #include "platform/render/components.h"
 
 using nlohmann::json;
@@ -68,10 +69,21 @@ struct Builder {
         return fs::Vec3((*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>());
     }
 
-    fs::Object& Place(const std::string& name, fs::MeshRef mesh, fs::Vec3 at, float yaw) {
+    enum class Solid { None, Bounds, Mesh };
+
+    /// Places a piece; `solid` says what the aiming ray and the navigation bake meet: its bounding
+    /// box (buildings, cars, lamps), its triangles (pieces with holes and overhangs), or nothing.
+    fs::Object& Place(const std::string& name, fs::MeshRef mesh, fs::Vec3 at, float yaw, Solid solid = Solid::Bounds) {
         fs::Object& o = scene.Create(name, root);
         o.SetLocalPosition(at);
         o.SetLocalRotation(fs::Euler(0, yaw, 0));
+        if (solid == Solid::Bounds) {
+            const fs::Vec3 size = mesh->boundsMax - mesh->boundsMin;
+            o.Add<fs::Collider>(fs::ColliderDef{.shape = fs::Box{glm::max(size, fs::Vec3(0.05f))},
+                                                .center = (mesh->boundsMax + mesh->boundsMin) * 0.5f});
+        } else if (solid == Solid::Mesh) {
+            o.Add<fs::Collider>(fs::ColliderDef{.shape = fs::MeshShape{mesh}});
+        }
         o.Add<fs::MeshRenderer>(std::move(mesh), material);
         return o;
     }
@@ -132,7 +144,7 @@ WorldInfo BuildWorld(fs::Scene& scene) {
         const float yaw = std::atan2(d.x, d.z) * fs::RadToDeg;
         const std::string key = "street:" + std::to_string(length) + ":" + std::to_string(width) + ":" + std::to_string(sidewalk);
         b.Place("street", b.cache.Get(key, [&] { return content::Street(length, width, sidewalk); }),
-                (*from + *to) * 0.5f, yaw);
+                (*from + *to) * 0.5f, yaw, Builder::Solid::Mesh);
     }
     for (size_t i = 0; i < list("crossings").size(); ++i) {
         const json& c = list("crossings")[i];
@@ -141,7 +153,7 @@ WorldInfo BuildWorld(fs::Scene& scene) {
         if (!pos) continue;
         const float size = b.Num(c, "size", 16, at);
         b.Place("crossing", b.cache.Get("crossing:" + std::to_string(size), [&] { return content::Crossing(size); }),
-                *pos + fs::Vec3(0, 0.01f, 0), 0);
+                *pos + fs::Vec3(0, 0.01f, 0), 0, Builder::Solid::Mesh);
     }
     for (size_t i = 0; i < list("buildings").size(); ++i) {
         const json& bl = list("buildings")[i];
@@ -204,7 +216,12 @@ WorldInfo BuildWorld(fs::Scene& scene) {
             b.Fail(at + ".type", "unknown piece \"" + type + "\"");
             continue;
         }
-        b.Place(type, std::move(mesh), *pos, yaw);
+        // Pieces with openings a bullet may pass through are solid by their triangles; hills stand
+        // far outside the town and need nothing.
+        const bool open = type == "boiler" || type == "valve" || type == "watchtower" || type == "tent" ||
+                          type == "factory" || type == "tree";
+        b.Place(type, std::move(mesh), *pos, yaw,
+                type == "hill" ? Builder::Solid::None : open ? Builder::Solid::Mesh : Builder::Solid::Bounds);
     }
     if (!b.fault.empty()) console.Warning(path, b.fault + "; that piece is left out");
     info.loaded = true;

@@ -68,7 +68,8 @@ void Audio::Update(double realSeconds) {
         mixer_->Mix(scratch_.data(), frames);
         if (keepSamples_ > 0) {
             mixed_.insert(mixed_.end(), scratch_.begin(), scratch_.end());
-            if (mixed_.size() > keepSamples_) mixed_.erase(mixed_.begin(), mixed_.end() - keepSamples_);
+            // Trimmed in large steps: moving the whole record every frame would cost more than the mix.
+            if (mixed_.size() > keepSamples_ + keepSamples_ / 4) mixed_.erase(mixed_.begin(), mixed_.end() - keepSamples_);
         }
     }
     while (auto id = mixer_->finished.TryPop()) std::erase(playing_, *id);

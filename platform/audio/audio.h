@@ -53,7 +53,8 @@ public:
     /// Opens the sound device (SDL2). When it cannot be opened it says so in one console line
     /// and mixes into memory: the game goes on silent.
     static std::unique_ptr<Audio> OpenDevice(Console& console);
-    /// Mixes into memory only (headless, offscreen, tests); keeps up to `keepSeconds` of output.
+    /// Mixes into memory only (headless, offscreen, tests); keeps at least the last `keepSeconds`
+    /// of output (and at most a quarter more).
     static std::unique_ptr<Audio> OpenMemory(Console& console, double keepSeconds = 30);
     ~Audio();
     Audio(const Audio&) = delete;

@@ -70,7 +70,12 @@ void CollectFrame(Engine& engine, float aspect, FrameView& out) {
                 if (c->destroyed() || !c->enabled()) continue;
                 if (auto* mr = dynamic_cast<const MeshRenderer*>(c.get())) {
                     if (!mr->mesh || mr->mesh->indices.empty()) continue;
-                    WorldDraw d{mr, &o, o.worldMatrix(), Distance(out.eye, o.position())};
+                    const Mat4& m = o.worldMatrix();
+                    const Mesh& mesh = *mr->mesh;
+                    const Vec3 centre = Vec3(m * Vec4((mesh.boundsMin + mesh.boundsMax) * 0.5f, 1));
+                    const Vec3 s = o.lossyScale();
+                    const float radius = glm::length((mesh.boundsMax - mesh.boundsMin) * 0.5f * glm::abs(s));
+                    WorldDraw d{mr, &o, m, Distance(out.eye, centre), radius};
                     (mr->material && mr->material->transparent ? out.transparent : out.opaque).push_back(d);
                 } else if (auto* tr = dynamic_cast<TrailRenderer*>(const_cast<Component*>(c.get()))) {
                     tr->Sample(o.position(), out.time);
@@ -84,8 +89,10 @@ void CollectFrame(Engine& engine, float aspect, FrameView& out) {
     });
     // Near to far for solid things, so hidden pixels are not shaded; far to near for
     // see-through ones, so nearer glass and glow covers farther.
-    std::stable_sort(out.opaque.begin(), out.opaque.end(),
-                     [](const WorldDraw& a, const WorldDraw& b) { return a.distance < b.distance; });
+    // A solid thing's far side decides: the ground, which reaches everywhere, comes last.
+    std::stable_sort(out.opaque.begin(), out.opaque.end(), [](const WorldDraw& a, const WorldDraw& b) {
+        return a.distance + a.radius < b.distance + b.radius;
+    });
     std::stable_sort(out.transparent.begin(), out.transparent.end(),
                      [](const WorldDraw& a, const WorldDraw& b) { return a.distance > b.distance; });
 }

@@ -20,7 +20,8 @@ struct WorldDraw {
     const MeshRenderer* renderer = nullptr;
     const Object* object = nullptr;
     Mat4 model{1};
-    float distance = 0;  ///< from the eye, units
+    float distance = 0;  ///< from the eye to the middle of its mesh, units
+    float radius = 0;    ///< of the mesh's bounds, units
 };
 
 struct FrameView {

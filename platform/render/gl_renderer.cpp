@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <map>
 #include <unordered_map>
 
 #include <stb_image_write.h>
@@ -73,38 +74,37 @@ void main() {
 }
 )";
 
+// The sky is a grid over the screen whose colours are worked out at its corners: the gradient
+// and the broad glow around the sun change slowly enough, and a software rasteriser shades the
+// grid's pixels for almost nothing. The sun's disc and tight halo are a small glow drawn on top.
 const char* SkyVS = R"(
+layout(location = 0) in vec2 aNdc;
 uniform mat4 uInvViewProj;
 uniform vec3 uEye;
-out vec3 vDir;
-void main() {
-    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
-    vec4 far = uInvViewProj * vec4(p, 1.0, 1.0);
-    // Directions interpolate correctly across the one big triangle; normalised per pixel.
-    vDir = far.xyz / far.w - uEye;
-    gl_Position = vec4(p, 1.0, 1.0);
-}
-)";
-
-const char* SkyFS = R"(
-in vec3 vDir;
 uniform vec3 uTop;
 uniform vec3 uHorizon;
 uniform vec3 uGround;
 uniform vec3 uSunDir;
 uniform vec3 uGlow;
+out vec3 vColor;
+void main() {
+    vec4 far = uInvViewProj * vec4(aNdc, 1.0, 1.0);
+    vec3 dir = normalize(far.xyz / far.w - uEye);
+    float e = dir.y;
+    vec3 c = e > 0.0 ? mix(uHorizon, uTop, sqrt(e)) : mix(uHorizon, uGround, clamp(-e * 6.0, 0.0, 1.0));
+    float s = max(dot(dir, -uSunDir), 0.0);
+    float s2 = s * s, s4 = s2 * s2, s8 = s4 * s4;
+    c += uGlow * (s4 * 0.12 + s8 * 0.2);
+    vColor = c;
+    gl_Position = vec4(aNdc, 1.0, 1.0);
+}
+)";
+
+const char* SkyFS = R"(
+in vec3 vColor;
 out vec4 outColor;
 void main() {
-    vec3 dir = normalize(vDir);
-    float e = dir.y;
-    vec3 c = e > 0.0 ? mix(uHorizon, uTop, sqrt(e))
-                     : mix(uHorizon, uGround, clamp(-e * 6.0, 0.0, 1.0));
-    float s = max(dot(dir, -uSunDir), 0.0);
-    float s2 = s * s, s8 = s2 * s2 * s2 * s2;
-    float s64 = s8 * s8 * s8 * s8 * s8 * s8 * s8 * s8;
-    c += uGlow * (s8 * 0.25 + s64 * 0.35);
-    c = mix(c, vec3(1.0, 0.98, 0.92), smoothstep(0.9993, 0.9997, s));
-    outColor = vec4(c, 1.0);
+    outColor = vec4(vColor, 1.0);
 }
 )";
 
@@ -221,6 +221,7 @@ private:
     bool Compile(Program& p, const char* vs, const char* fs, const char* name, std::string& error);
     void EnsureTargets(int samples);
     void DrawSky(const FrameView& v);
+    void DrawSun(const FrameView& v);
     void DrawWorld(const FrameView& v, const std::vector<WorldDraw>& list);
     void DrawEffects(const FrameView& v);
     void DrawUi(const UiDrawList& list, size_t from, size_t to);
@@ -236,6 +237,9 @@ private:
     bool present_ = true;
     Program world_, sky_, fx_, ui2d_;
     GLuint emptyVao_ = 0;
+    GLuint skyVao_ = 0, skyVbo_ = 0, skyEbo_ = 0;
+    GLsizei skyCount_ = 0;
+    static constexpr int SkyCols = 32, SkyRows = 18;
     GLuint instanceVbo_ = 0;
     std::vector<Instance> instances_;
     GLuint fxVao_ = 0, fxVbo_ = 0;
@@ -263,10 +267,10 @@ GlRenderer::~GlRenderer() {
         glDeleteBuffers(1, &m.ebo);
     }
     for (auto& [k, t] : textures_) glDeleteTextures(1, &t.id);
-    GLuint bufs[] = {fxVbo_, uiVbo_, uiEbo_, instanceVbo_};
-    glDeleteBuffers(4, bufs);
-    GLuint vaos[] = {emptyVao_, fxVao_, uiVao_};
-    glDeleteVertexArrays(3, vaos);
+    GLuint bufs[] = {fxVbo_, uiVbo_, uiEbo_, instanceVbo_, skyVbo_, skyEbo_};
+    glDeleteBuffers(6, bufs);
+    GLuint vaos[] = {emptyVao_, fxVao_, uiVao_, skyVao_};
+    glDeleteVertexArrays(4, vaos);
     GLuint texs[] = {white_, glyphs_};
     glDeleteTextures(2, texs);
     glDeleteFramebuffers(1, &msFbo_);
@@ -331,6 +335,31 @@ bool GlRenderer::Init(std::string& error) {
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples_);
 
     glGenVertexArrays(1, &emptyVao_);
+    {
+        // 32 x 18 cells: fine enough that the gradient's bend near the horizon reads smooth.
+        const int cols = SkyCols, rows = SkyRows;
+        std::vector<Vec2> grid;
+        std::vector<uint32_t> idx;
+        for (int y = 0; y <= rows; ++y)
+            for (int x = 0; x <= cols; ++x) grid.push_back({-1 + 2.0f * x / cols, -1 + 2.0f * y / rows});
+        for (int y = 0; y < rows; ++y)
+            for (int x = 0; x < cols; ++x) {
+                const uint32_t i = static_cast<uint32_t>(y * (cols + 1) + x);
+                for (uint32_t k : {i, i + 1, i + cols + 2, i, i + cols + 2, i + cols + 1}) idx.push_back(k);
+            }
+        skyCount_ = static_cast<GLsizei>(idx.size());
+        glGenVertexArrays(1, &skyVao_);
+        glGenBuffers(1, &skyVbo_);
+        glGenBuffers(1, &skyEbo_);
+        glBindVertexArray(skyVao_);
+        glBindBuffer(GL_ARRAY_BUFFER, skyVbo_);
+        glBufferData(GL_ARRAY_BUFFER, grid.size() * sizeof(Vec2), grid.data(), GL_STATIC_DRAW);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, skyEbo_);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, idx.size() * 4, idx.data(), GL_STATIC_DRAW);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vec2), nullptr);
+        glBindVertexArray(0);
+    }
     glGenBuffers(1, &instanceVbo_);
     glGenVertexArrays(1, &fxVao_);
     glGenBuffers(1, &fxVbo_);
@@ -495,8 +524,67 @@ void GlRenderer::DrawSky(const FrameView& v) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
-    glBindVertexArray(emptyVao_);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(skyVao_);
+    // Far enough below the horizon the sky is all ground colour, which the clear already gave:
+    // only the rows of the grid that reach above that are drawn.
+    const float groundBelow = -1.0f / 6;
+    int first = SkyRows, last = -1;
+    for (int row = 0; row < SkyRows; ++row) {
+        float highest = -2;
+        for (int edge = 0; edge < 2; ++edge)
+            for (int col = 0; col <= SkyCols; col += SkyCols / 4) {
+                const Vec2 ndc{-1 + 2.0f * col / SkyCols, -1 + 2.0f * (row + edge) / SkyRows};
+                const Vec4 far = inv * Vec4(ndc, 1, 1);
+                highest = std::max(highest, glm::normalize(Vec3(far) / far.w - v.eye).y);
+            }
+        if (highest > groundBelow - 0.02f) {
+            first = std::min(first, row);
+            last = std::max(last, row);
+        }
+    }
+    if (last >= first) {
+        const GLsizei perRow = SkyCols * 6;
+        glDrawElements(GL_TRIANGLES, (last - first + 1) * perRow, GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(static_cast<uintptr_t>(first) * perRow * 4));
+    }
+    glDepthMask(GL_TRUE);
+    DrawSun(v);
+}
+
+void GlRenderer::DrawSun(const FrameView& v) {
+    // A glow far away along the sunlight, drawn only where the sky shows.
+    const Vec3 toSun = -v.sunDirection;
+    const Vec3 centre = v.eye + toSun * (v.camera->farClip * 0.9f);
+    const float size = v.camera->farClip * 0.9f * 0.16f;
+    const Vec3 right = glm::normalize(Vec3(v.view[0][0], v.view[1][0], v.view[2][0])) * size;
+    const Vec3 up = glm::normalize(Vec3(v.view[0][1], v.view[1][1], v.view[2][1])) * size;
+    const Color g = v.lighting.sunGlow;
+    const Color32 halo = Bytes({g.r, g.g, g.b, 0.55f}), core = Bytes({1.0f, 0.98f, 0.92f, 1.0f});
+    fxVerts_.clear();
+    auto quad = [&](float scale, Color32 c) {
+        const Vec3 r = right * scale, u = up * scale;
+        const FxVertex a{centre - r - u, {0, 1}, c}, b{centre + r - u, {1, 1}, c}, cc{centre + r + u, {1, 0}, c},
+            d{centre - r + u, {0, 0}, c};
+        for (const FxVertex& x : {a, b, cc, a, cc, d}) fxVerts_.push_back(x);
+    };
+    quad(1.0f, halo);
+    quad(0.09f, core);
+    const Mat4 vp = v.projection * v.view;
+    glUseProgram(fx_.id);
+    glUniformMatrix4fv(fx_["uViewProj"], 1, GL_FALSE, &vp[0][0]);
+    glUniform1i(fx_["uTex"], 0);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+    glDepthMask(GL_FALSE);
+    glDepthFunc(GL_LEQUAL);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, Texture(fxSprites_.glow));
+    glBindVertexArray(fxVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, fxVbo_);
+    glBufferData(GL_ARRAY_BUFFER, fxVerts_.size() * sizeof(FxVertex), fxVerts_.data(), GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(fxVerts_.size()));
+    fxVerts_.clear();
+    glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
 }
 
@@ -525,12 +613,17 @@ void GlRenderer::DrawWorld(const FrameView& v, const std::vector<WorldDraw>& lis
     std::vector<size_t> order(list.size());
     for (size_t i = 0; i < order.size(); ++i) order[i] = i;
     const bool group = !list.empty() && !(list[0].renderer->material && list[0].renderer->material->transparent);
-    if (group)
-        std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-            const auto ka = std::make_pair(list[a].renderer->mesh.get(), static_cast<const void*>(list[a].renderer->material.get()));
-            const auto kb = std::make_pair(list[b].renderer->mesh.get(), static_cast<const void*>(list[b].renderer->material.get()));
-            return ka < kb;
-        });
+    if (group) {
+        // Runs come in the order of their nearest member, so the near-to-far order survives.
+        std::map<std::pair<const void*, const void*>, size_t> runOf;
+        std::vector<size_t> run(list.size());
+        for (size_t k = 0; k < list.size(); ++k) {
+            const auto key = std::make_pair(static_cast<const void*>(list[k].renderer->mesh.get()),
+                                            static_cast<const void*>(list[k].renderer->material.get()));
+            run[k] = runOf.emplace(key, runOf.size()).first->second;
+        }
+        std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return run[a] < run[b]; });
+    }
     // Instances must be contiguous in the buffer for one call: upload them in drawing order.
     std::vector<Instance> sorted(instances_.size());
     for (size_t i = 0; i < order.size(); ++i) sorted[i] = instances_[order[i]];
@@ -682,7 +775,15 @@ void GlRenderer::Render(Engine& engine) {
     glBindFramebuffer(GL_FRAMEBUFFER, msFbo_ ? msFbo_ : fbo_);
     glViewport(0, 0, width_, height_);
     glDepthMask(GL_TRUE);
-    glClearColor(0, 0, 0, 1);
+    // With a camera, the clear is the sky's colour far below the horizon (the sky grid leaves
+    // that part to it); with none (a screen of interface only) the world is a dark slate.
+    if (WorldCamera(engine)) {
+        const Environment* env = engine.scenes().active().FindSystem<Environment>();
+        const Color g = env ? env->skyGround : Lighting{}.skyGround;
+        glClearColor(g.r, g.g, g.b, 1);
+    } else {
+        glClearColor(0.06f, 0.08f, 0.11f, 1);
+    }
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
     ui_.SetScreenSize({static_cast<float>(width_), static_cast<float>(height_)});

@@ -105,7 +105,7 @@ void FontSet::BeginFrame() {
 
 const Glyph* FontSet::GetGlyph(FontFace face, int px, uint32_t cp) {
     Face* f = faces_[static_cast<int>(face)].get();
-    if (!f || px <= 0 || px > 512) return nullptr;
+    if (!f || px <= 0 || px > 900) return nullptr;  // bigger would not fit the atlas
     auto it = f->glyphs.find(Key(px, cp));
     if (it != f->glyphs.end()) return &it->second;
     if (full_) return nullptr;

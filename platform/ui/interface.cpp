@@ -349,7 +349,7 @@ float TrackPos(const Scrollbar& b, const PlacedWidget& p, Vec2 screen) {
 }
 }  // namespace
 
-void Interface::Press(Engine& engine, int finger, Vec2 screen, bool& viewPress) {
+void Interface::Press(int finger, Vec2 screen, bool& viewPress) {
     auto cap = std::make_unique<Capture>();
     cap->start = cap->last = screen;
     cap->refPerPixel = PixelsToReference();
@@ -371,7 +371,6 @@ void Interface::Press(Engine& engine, int finger, Vec2 screen, bool& viewPress) 
         captures_[finger] = std::move(cap);
         return;
     }
-    (void)engine;
     Object& o = *hit->object;
     cap->object = &o;
     cap->refPerPixel = CanvasRefPerPixel(*hit, screen_);
@@ -623,7 +622,7 @@ void Interface::HandleInput(Engine& engine) {
 
     bool viewPress = false, viewClick = false;
     for (const Touch& t : in.touches()) {
-        if (t.pressedThisFrame) Press(engine, t.id, t.startPosition, viewPress);
+        if (t.pressedThisFrame) Press(t.id, t.startPosition, viewPress);
         if (t.delta != Vec2(0)) Move(t.id, t.position);
         if (t.phase == TouchPhase::Ended) viewClick = Release(t.id, t.position) || viewClick;
     }

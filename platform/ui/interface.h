@@ -118,7 +118,7 @@ private:
     struct Capture;
     void Walk(Object& o, const Rect& parentRect, const Affine2& parent, const PlacedWidget& inherited);
     const PlacedWidget* HitTest(Vec2 screen, bool expand, bool& blocked) const;
-    void Press(Engine& engine, int finger, Vec2 screen, bool& viewPress);
+    void Press(int finger, Vec2 screen, bool& viewPress);
     void Move(int finger, Vec2 screen);
     bool Release(int finger, Vec2 screen);
     void Wheel(Vec2 screen, float notches);

@@ -49,13 +49,19 @@ public:
 
     bool Open(const WindowDef& def, Interface& ui) {
         offscreen_ = def.offscreen;
-        if (offscreen_) SDL_SetHint(SDL_HINT_VIDEO_EXTERNAL_CONTEXT, "0");
         if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0 || SDL_VideoInit(offscreen_ ? "offscreen" : nullptr) != 0) {
             console_.Log(std::string("video: cannot start the video driver: ") + SDL_GetError());
             return false;
         }
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             console_.Log(std::string("video: cannot start SDL video: ") + SDL_GetError());
+            return false;
+        }
+        // With no display SDL quietly falls back to a driver that shows nothing: a window nobody
+        // can see would run for ever. Only an explicit choice of that driver is honoured.
+        const std::string picked = driver();
+        if (!offscreen_ && (picked == "offscreen" || picked == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
+            console_.Log("video: no display to open a window on; run with --offscreen or --headless");
             return false;
         }
         if (!offscreen_ && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
@@ -222,6 +228,11 @@ public:
     }
 
     void Apply(const DisplaySettings& s) override {
+        if (s.screenNeverSleeps != neverSleeps_) {
+            neverSleeps_ = s.screenNeverSleeps;
+            if (neverSleeps_) SDL_DisableScreenSaver();
+            else SDL_EnableScreenSaver();
+        }
         if (s.vSyncCount == vsync_) return;
         vsync_ = s.vSyncCount;
         if (SDL_GL_SetSwapInterval(vsync_ > 0 ? 1 : 0) != 0 && vsync_ > 0)
@@ -283,6 +294,7 @@ private:
     int nextFinger_ = 1;
     int drawW_ = 0, drawH_ = 0, winW_ = 0, winH_ = 0;
     int vsync_ = -100;
+    bool neverSleeps_ = false;
     bool offscreen_ = false;
     bool fullscreen_ = false;
     bool leftDown_ = false;

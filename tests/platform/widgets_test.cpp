@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "platform/core/engine.h"
+#include "platform/render/components.h"
 #include "platform/ui/interface.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/popup.h"
@@ -285,6 +286,66 @@ TEST_F(WidgetTest, APopupGrowsInAndHidesAfterClosing) {
     EXPECT_TRUE(popup->object().activeSelf()) << "it plays its closing first";
     game.Frames(20);
     EXPECT_FALSE(popup->object().activeSelf());
+}
+
+TEST_F(WidgetTest, AGamepadMovesTheFocusAndAPressesTheFocusedButton) {
+    std::vector<std::string> pressed;
+    Build([&](fs::Scene& s, fs::Object& c) {
+        const char* names[] = {"play", "armory", "settings"};
+        for (int i = 0; i < 3; ++i) {
+            fs::Object& o = Widget(s, c, names[i], {500, 150.0f + i * 150}, {280, 90});
+            o.Add<fs::Image>();
+            o.Add<fs::Button>().OnClick(names[i], [&pressed, n = std::string(names[i])] { pressed.push_back(n); });
+        }
+    });
+    auto pad = [&](std::optional<fs::PadButton> b) {
+        game.FrameWith([&](fs::Input& in) {
+            in.SetGamepad(true, {0, 0}, {0, 0});
+            if (b) in.PressPadButton(*b);
+        });
+    };
+    pad(fs::PadButton::A);  // the first press only shows the focus
+    EXPECT_TRUE(pressed.empty());
+    ASSERT_NE(ui.focusedButton(), nullptr);
+    EXPECT_EQ(ui.focusedButton()->object().name(), "play");
+    pad(fs::PadButton::DpadDown);
+    pad(fs::PadButton::DpadDown);
+    pad(fs::PadButton::DpadDown);  // nothing further down: the focus stays
+    pad(fs::PadButton::A);
+    pad(fs::PadButton::DpadUp);
+    pad(fs::PadButton::A);
+    EXPECT_EQ(pressed, (std::vector<std::string>{"settings", "armory"}));
+}
+
+TEST_F(WidgetTest, TheBackquoteKeyShowsTheDeveloperConsole) {
+    Build([](fs::Scene&, fs::Object&) {});
+    EXPECT_FALSE(ui.consoleShown());
+    game.FrameWith([](fs::Input& in) { in.TapKey(fs::Key::Backquote); });
+    EXPECT_TRUE(ui.consoleShown());
+    game.FrameWith([](fs::Input& in) { in.TapKey(fs::Key::Backquote); });
+    EXPECT_FALSE(ui.consoleShown());
+}
+
+TEST_F(WidgetTest, CameraSpaceCanvasesComeBeforeOverlays) {
+    fs::Canvas *panels = nullptr, *hud = nullptr;
+    Build([&](fs::Scene& s, fs::Object& c) {
+        hud = c.Get<fs::Canvas>();
+        fs::Object& cam = s.Create("Camera");
+        auto& camera = cam.Add<fs::Camera>();
+        fs::Object& p = s.Create("thisCanvas");
+        panels = &p.Add<fs::Canvas>();
+        panels->renderMode = fs::CanvasMode::CameraSpace;
+        panels->camera = camera;
+    });
+    game.Frames(1);
+    ASSERT_EQ(ui.canvases().size(), 2u);
+    EXPECT_EQ(ui.canvases()[0], panels);
+    // The mission's CanvasCheck switches it back: an overlay like the other, in sorting order.
+    panels->renderMode = fs::CanvasMode::ScreenOverlay;
+    panels->sortingOrder = 5;
+    game.Frames(1);
+    EXPECT_EQ(ui.canvases()[0], hud);
+    EXPECT_EQ(ui.canvases()[1], panels);
 }
 
 TEST_F(WidgetTest, LayoutScalesTheReferenceToTheWindow) {

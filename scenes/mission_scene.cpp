@@ -1,0 +1,534 @@
+#include "scenes/mission_scene.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <cstdio>
+#include <string>
+
+#include "characters/ai_way_points.h"
+#include "characters/bezier_mover.h"
+#include "characters/character_generic_handler.h"
+#include "characters/characters_ai.h"
+#include "characters/do_not_kill_cafcs.h"
+#include "characters/mission4.h"
+#include "characters/scene_behaviours.h"
+#include "content/humanoid.h"
+#include "content/rifle.h"
+#include "content/shapes.h"
+#include "content/town.h"
+#include "mission/action_bullet.h"
+#include "mission/general.h"
+#include "mission/player_controller.h"
+#include "mission/raycasting.h"
+#include "platform/audio/audio.h"
+#include "platform/console/console.h"
+#include "platform/core/engine.h"
+#include "platform/nav/navigation.h"
+#include "platform/physics/physics.h"
+#include "platform/render/components.h"
+#include "platform/render/effects.h"
+#include "platform/render/environment.h"
+#include "platform/ui/touch_pad.h"
+#include "scenes/mission_parts.h"
+#include "scenes/mission_setup.h"
+#include "scenes/ui_builder.h"
+#include "scenes/world_layout.h"
+
+using fs::Vec2;
+using fs::Vec3;
+using namespace ui;
+
+namespace {
+
+// --- what the stages hand on to each other ------------------------------------------------------
+
+/// Filled stage by stage; the interface stage wires the mission controller from it.
+class MissionBuild : public fs::Component {
+public:
+    WorldInfo world;
+    fs::Ref<fs::Object> player, eye, defaultPoint, rifle, muzzle;
+    fs::Ref<Player_Controller> controller;
+    fs::Ref<fs::Camera> camera;
+    fs::Ref<fs::AudioSource> gunSounds;
+    std::vector<fs::Ref<fs::Object>> levels;
+    fs::Ref<CharacterGenericHandler> m25, m29_1, m29_2;
+    fs::Ref<MissionCompletionScript> completion;
+    std::vector<MissionSetup> setups;
+};
+
+MissionBuild& Shared(fs::Scene& s) {
+    fs::Object* root = s.FindByNameIncludingHidden("MissionScene");
+    return *root->Get<MissionBuild>();
+}
+
+void SetLayerDeep(fs::Object& o, int layer) {
+    o.SetLayer(layer);
+    for (fs::Object* c : o.children()) SetLayerDeep(*c, layer);
+}
+
+fs::MaterialRef Glowing(fs::Color c) {
+    auto m = std::make_shared<fs::Material>();
+    m->color = c;
+    m->emissive = c;
+    m->lit = false;
+    return m;
+}
+
+// --- effects ---------------------------------------------------------------------------------------
+
+/// A burst that removes itself once it has played.
+fs::Template Burst(std::string name, int count, fs::Color from, fs::Color to, float speedMax, float size,
+                   bool additive, bool blood) {
+    return [=](fs::Scene& s) -> fs::Object& {
+        fs::Object& o = s.Create(name);
+        auto& b = o.Add<fs::ParticleBurst>();
+        b.count = count;
+        b.startColor = from;
+        b.endColor = to;
+        b.speedMin = speedMax * 0.3f;
+        b.speedMax = speedMax;
+        b.startSize = size;
+        b.endSize = size * 0.3f;
+        b.additive = additive;
+        b.lifetime = blood ? 0.6f : 0.8f;
+        if (blood)
+            o.Add<Effect_AutoDestruct>();
+        else
+            o.Add<AutoDestroy>();
+        return o;
+    };
+}
+
+fs::Template Explosion() {
+    return [](fs::Scene& s) -> fs::Object& {
+        fs::Object& o = s.Create("explosion");
+        auto& fire = o.Add<fs::ParticleBurst>();
+        fire.count = 90;
+        fire.speedMin = 3;
+        fire.speedMax = 14;
+        fire.startSize = 1.6f;
+        fire.endSize = 0.4f;
+        fire.lifetime = 1.4f;
+        fire.startColor = {1, 0.75f, 0.25f, 1};
+        fire.endColor = {0.25f, 0.2f, 0.2f, 0};
+        fire.gravity = {0, 2, 0};
+        fire.additive = true;
+        fs::Object& smoke = s.Create("smoke", &o);
+        auto& sm = smoke.Add<fs::ParticleBurst>();
+        sm.count = 50;
+        sm.speedMin = 1;
+        sm.speedMax = 5;
+        sm.startSize = 2.4f;
+        sm.endSize = 4.0f;
+        sm.lifetime = 3.0f;
+        sm.startColor = {0.3f, 0.28f, 0.26f, 0.9f};
+        sm.endColor = {0.5f, 0.5f, 0.5f, 0};
+        sm.gravity = {0, 1.5f, 0};
+        auto& boom = o.Add<fs::AudioSource>();
+        boom.clip = SharedSounds().attack;
+        boom.playOnAwake = true;
+        o.Add<AutoDestroy>();
+        return o;
+    };
+}
+
+/// A rifle lying where a soldier fell.
+fs::Template DroppedRifle() {
+    return [](fs::Scene& s) -> fs::Object& {
+        fs::Object& o = s.Create("droppedRifle");
+        fs::Mesh m = content::Box({0.06f, 0.08f, 0.9f}, {44, 45, 48, 255});
+        content::Append(m, content::Box({0.05f, 0.16f, 0.22f}, {92, 66, 44, 255}), {0, -0.05f, -0.35f});
+        o.Add<fs::MeshRenderer>(content::Share(std::move(m)), std::make_shared<fs::Material>());
+        o.Add<fs::Collider>(fs::ColliderDef{.shape = fs::Box{{0.1f, 0.12f, 0.9f}}});
+        o.Add<fs::RigidBody>(fs::RigidBodyDef{.mass = 3});
+        return o;
+    };
+}
+
+// --- stage 1: the town --------------------------------------------------------------------------------
+
+void StageWorld(fs::Scene& s) {
+    fs::Object& root = s.Create("MissionScene");
+    MissionBuild& b = root.Add<MissionBuild>();
+    b.world = BuildWorld(s);
+
+    fs::Environment& env = s.System<fs::Environment>();
+    env.fogStart = 160;
+    env.fogEnd = 1500;
+
+    // The aim marker the bullet homes on, and the head-shot bell.
+    s.Create("target").SetTag("target");
+    fs::Object& bell = s.Create("headShotSound");
+    bell.SetTag("headshot");
+    bell.Add<fs::AudioSource>().clip = SharedSounds().headshot;
+}
+
+// --- stage 2: the navigation mesh -------------------------------------------------------------------
+
+void StageNavigation(fs::Scene& s) {
+    fs::NavMeshBuildSettings nav;
+    nav.boundsMin = {-180, -2, -20};
+    nav.boundsMax = {180, 20, 265};
+    nav.cellSize = 0.5f;
+    nav.cellHeight = 0.2f;
+    nav.agentRadius = 0.4f;
+    nav.tileSize = 128;
+    fs::NavMeshBuildResult r = fs::BakeNavMesh(s, nav);
+    if (!r.ok) s.engine().services().console.Warning("mission scene", "no navigation mesh: " + r.error);
+}
+
+// --- stage 3: the sniper ----------------------------------------------------------------------------------
+
+fs::Template BulletTemplate() {
+    return [](fs::Scene& s) -> fs::Object& {
+        fs::Object& o = s.Create("bullet");
+        auto& bullet = o.Add<Action_Bullet>();
+        bullet.orange = {1.0f, 0.55f, 0.12f, 1};
+        bullet.blue = {0.3f, 0.6f, 1.0f, 1};
+        bullet.red = {1.0f, 0.22f, 0.2f, 1};
+        bullet.tOrange = {1.0f, 0.6f, 0.2f, 0.9f};
+        bullet.tblue = {0.35f, 0.65f, 1.0f, 0.9f};
+        bullet.tRed = {1.0f, 0.3f, 0.25f, 0.9f};
+        bullet.bulletBack = std::make_shared<fs::Material>();
+        bullet.bulletBack->emissive = {0.25f, 0.2f, 0.1f, 1};
+        bullet.trailColor = std::make_shared<fs::Material>();
+        bullet.impactEffect = Burst("impact", 26, {0.8f, 0.75f, 0.65f, 1}, {0.5f, 0.5f, 0.5f, 0}, 4, 0.12f, false, false);
+        bullet.bloodeffect = Burst("blood", 40, {0.65f, 0.04f, 0.03f, 1}, {0.4f, 0.02f, 0.02f, 0}, 3, 0.08f, false, true);
+
+        fs::Object& mesh = s.Create("bulletMesh", &o);
+        fs::Mesh shell = content::Cylinder(0.012f, 0.06f, 8, {196, 150, 80, 255});
+        content::Append(shell, content::Cone(0.012f, 0.03f, 8, {206, 160, 90, 255}), {0, 0.045f, 0});
+        mesh.Add<fs::MeshRenderer>(content::Share(std::move(shell)), bullet.bulletBack);
+        mesh.SetLocalRotation(fs::Euler(90, 0, 0));  // the shell's +Y along the flight
+        bullet.bulletMesh = &mesh;
+
+        auto& trail = o.Add<fs::TrailRenderer>();
+        trail.material = bullet.trailColor;
+        trail.time = 0.6f;
+        trail.startWidth = 0.03f;
+
+        o.Add<fs::Collider>(fs::ColliderDef{.shape = fs::Box{{0.05f, 0.05f, 0.14f}}});
+        o.Add<fs::RigidBody>(fs::RigidBodyDef{.mass = 0.02f, .useGravity = false, .continuous = true});
+        auto& whoosh = o.Add<fs::AudioSource>();
+        whoosh.clip = SharedSounds().whoosh;
+        whoosh.loop = true;
+        whoosh.playOnAwake = true;
+
+        // The follow camera rides just behind and above the bullet.
+        fs::Object& follow = s.Create("followCamera", &o);
+        follow.SetLocalPosition({0.05f, 0.04f, -0.35f});
+        auto& fc = follow.Add<fs::Camera>();
+        fc.fieldOfView = 40;
+        fc.nearClip = 0.02f;
+        fc.depth = 5;
+        bullet.mainCamera = &follow;
+        // The impact camera watches the hit from the side.
+        fs::Object& impact = s.Create("impactCamera", &o);
+        impact.SetLocalPosition({0.9f, 0.25f, 0.5f});
+        impact.SetLocalRotation(fs::LookRotation(Vec3(0, 0, 0.9f) - Vec3(0.9f, 0.25f, 0.5f)));
+        auto& ic = impact.Add<fs::Camera>();
+        ic.fieldOfView = 45;
+        ic.nearClip = 0.02f;
+        ic.depth = 6;
+        bullet.effectCam = ic;
+        impact.Hide();
+        SetLayerDeep(o, layers::IgnoreRaycast);
+        return o;
+    };
+}
+
+void StageSniper(fs::Scene& s) {
+    MissionBuild& b = Shared(s);
+    const Sounds& snd = SharedSounds();
+
+    fs::Object& player = s.Create("Player");
+    player.SetTag("Player");
+    player.SetPosition(b.world.vantagePosition);
+    player.SetRotation(fs::Euler(6, b.world.vantageYaw, 0));
+    b.player = player;
+
+    fs::Object& defaultPoint = s.Create("defaultPoint", &player);
+    b.defaultPoint = defaultPoint;
+    // The player's view: the holder is what the bullet camera hides; the camera moves inside it
+    // between the hip and the scope.
+    fs::Object& view = s.Create("MainCamera", &player);
+    view.SetTag("MainCamera");
+    fs::Object& eye = s.Create("GPCamera", &view);
+    eye.SetTag("GPCamera");
+    auto& cam = eye.Add<fs::Camera>();
+    cam.fieldOfView = Player_Controller::HipFieldOfView;
+    cam.nearClip = 0.05f;
+    cam.depth = 0;
+    b.eye = eye;
+    b.camera = cam;
+
+    // The rifle at the hip, right of the eye; its scope marker is where the eye goes when scoped.
+    fs::Object& rifle = content::BuildSniperRifle(s, {.name = "SniperRifle", .model = 1}, &player);
+    rifle.SetLocalPosition({0.17f, -0.2f, 0.32f});
+    rifle.SetLocalRotation(fs::Euler(1.5f, -1.5f, 0));
+    SetLayerDeep(rifle, layers::FirstPerson);
+    b.rifle = rifle;
+    if (fs::Object* muzzlePoint = rifle.FindChild(content::rifle::Muzzle)) {
+        fs::Object& flash = s.Create("muzzleFlash", muzzlePoint);
+        fs::Mesh m = content::Cone(0.06f, 0.22f, 7, {255, 220, 140, 255});
+        flash.Add<fs::MeshRenderer>(content::Share(std::move(m)), Glowing({1, 0.85f, 0.5f, 1}));
+        flash.SetLocalRotation(fs::Euler(90, 0, 0));
+        flash.SetLocalPosition({0, 0, 0.1f});
+        auto& glow = flash.Add<fs::ParticleBurst>();
+        glow.count = 10;
+        glow.speedMin = 0.5f;
+        glow.speedMax = 2;
+        glow.startSize = 0.12f;
+        glow.spread = 30;
+        glow.lifetime = 0.12f;
+        glow.additive = true;
+        glow.gravity = {0, 0, 0};
+        SetLayerDeep(flash, layers::FirstPerson);
+        flash.Hide();
+        b.muzzle = flash;
+    }
+
+    auto& controller = player.Add<Player_Controller>();
+    b.controller = controller;
+    controller.sniperAnim = rifle.Get<fs::Animation>();
+    controller.Camera = cam;
+    controller.defaultPoint = defaultPoint;
+    controller.zoomedOutCulling = ~0u;
+    controller.zoomedInCulling = ~fs::LayerBit(layers::FirstPerson);
+    controller.muzzle = b.muzzle;
+    controller.scopingSpeed = 4;
+    auto& gun = player.Add<fs::AudioSource>();
+    b.gunSounds = gun;
+    controller.gunSounds = gun;
+    controller.sniperShoot = snd.rifleShot;
+    controller.sniperReload = snd.rifleReload;
+
+    // Hit detection rides the eye; the bullet starts just ahead of it.
+    auto& ray = eye.Add<Raycasting>();
+    ray.bullet = BulletTemplate();
+    fs::Object& bp = s.Create("bulletPoint", &eye);
+    bp.SetTag("bp");
+    bp.SetLocalPosition({0, 0.4f, 1.2f});
+
+    auto& zoomClicks = eye.Add<ZoomSoundHandler>();
+    auto& zoomSource = eye.Add<fs::AudioSource>();
+    zoomSource.SetVolume(0.5f);
+    zoomClicks.zoomSound = zoomSource;
+    zoomClicks.zoomIn = snd.zoomIn;
+    zoomClicks.zoomOut = snd.zoomOut;
+}
+
+// --- stage 4: the thirty missions --------------------------------------------------------------------
+
+content::Role RoleOf(const std::string& look) {
+    if (look == "terrorist") return content::Role::Terrorist;
+    if (look == "soldier") return content::Role::Soldier;
+    if (look == "guard") return content::Role::Guard;
+    if (look == "green") return content::Role::GreenShirt;
+    if (look == "boss") return content::Role::Boss;
+    if (look == "agent") return content::Role::Agent;
+    return content::Role::Civilian;
+}
+
+content::HeldItem ItemOf(const std::string& item) {
+    if (item == "rifle") return content::HeldItem::Rifle;
+    if (item == "phone") return content::HeldItem::Phone;
+    if (item == "detonator") return content::HeldItem::Detonator;
+    return content::HeldItem::None;
+}
+
+struct CharacterBuild {
+    fs::Object* root = nullptr;
+    CharacterGenericHandler* target = nullptr;
+};
+
+CharacterBuild BuildCharacter(fs::Scene& s, fs::Object& level, const CharacterSetup& c) {
+    content::HumanoidDef def;
+    def.name = c.name;
+    def.role = RoleOf(c.look);
+    def.variant = c.clothes;
+    def.item = ItemOf(c.item);
+    def.pedestrian = c.kind == CharacterSetup::Kind::Civilian;
+    def.startClip = c.state == "hostage" ? "kneel" : c.state == "talking" ? "talking" : "idle";
+    fs::Object& o = content::BuildHumanoid(s, def, &level);
+    o.SetLocalPosition(c.position);
+    o.SetLocalRotation(fs::Euler(0, c.yaw, 0));
+
+    if (c.path) {
+        fs::Object& waypoints = s.Create(c.name + "Path", &level);
+        auto& list = waypoints.Add<AIWayPoints>();
+        list.waypoints = c.path->waypoints;
+        // The builder turns a reversed list itself, so the walker starts on the path he walks.
+        if (c.path->reverse) std::reverse(list.waypoints.begin(), list.waypoints.end());
+        list.check = false;
+        auto& mover = o.Add<BezierMover>();
+        mover.waypointscontainer = list;
+        mover.tangentLengths = c.path->tangentLengths;
+        mover.speed = c.path->speed;
+        mover.time = c.path->startTime;
+        mover.SetEnabled(c.path->moving);
+        if (c.path->moving) {
+            // Stand on the path where the walk begins, facing along it.
+            const Vec3 start = mover.PointAt(c.path->startTime);
+            o.SetPosition(start);
+            o.LookAt(mover.PointAt(c.path->startTime + 0.01f));
+        }
+    }
+
+    content::RagdollDef ragdoll;
+    ragdoll.look = def;
+    ragdoll.look.colliders = false;
+    ragdoll.look.item = content::HeldItem::None;
+    auto& voice = o.Add<fs::AudioSource>();
+
+    CharacterBuild built{&o, nullptr};
+    switch (c.kind) {
+        case CharacterSetup::Kind::Target: {
+            auto& h = o.Add<CharacterGenericHandler>();
+            h.characterClass = c.characterClass;
+            h.soldierType = c.soldierType;
+            h.releventState = c.state;
+            h.destination = c.destination;
+            h.destination2 = c.destination2;
+            h.lookingDirection = c.lookingDirection.value_or(Vec3(0, 21.7f, 5.5f));
+            h.thisRagdoll = content::RagdollTemplate(ragdoll);
+            if (c.dropsGun) h.gun = DroppedRifle();
+            h.irraleventSounds = voice;
+            h.deathSound = SharedSounds().death;
+            if (c.characterClass == 2)
+                if (fs::Object* held = o.FindChild(content::HeldItemName)) {
+                    fs::Object& flash = s.Create("muzzleFlash", held);
+                    flash.SetLocalPosition({0, 0.03f, 0.75f});
+                    flash.SetLocalRotation(fs::Euler(90, 0, 0));
+                    flash.Add<fs::MeshRenderer>(content::Share(content::Cone(0.07f, 0.3f, 6, {255, 214, 120, 255})),
+                                                Glowing({1, 0.8f, 0.4f, 1}));
+                    flash.Hide();
+                    h.muzzleFlash = flash;
+                }
+            built.target = &h;
+            break;
+        }
+        case CharacterSetup::Kind::Civilian: {
+            auto& civ = o.Add<DoNotKillCafcs>();
+            civ.currentState = c.state;
+            civ.destination = c.destination;
+            civ.ralaventRagdoll = content::RagdollTemplate(ragdoll);
+            break;
+        }
+        case CharacterSetup::Kind::Wanderer: {
+            o.Add<fs::NavMeshAgent>(fs::NavMeshAgentDef{.speed = 1.2f});
+            o.Add<Characters_AI>().wanderRadius = c.wanderRadius;
+            break;
+        }
+    }
+    return built;
+}
+
+fs::Object& BuildLevel(fs::Scene& s, fs::Object& parent, const MissionSetup& m, MissionBuild& b) {
+    fs::Object& level = s.Create("mission" + std::to_string(m.number) + "Setup", &parent);
+    std::map<std::string, CharacterBuild> people;
+    for (const CharacterSetup& c : m.characters) people[c.name] = BuildCharacter(s, level, c);
+    if (MissionCompletionScript* done = b.completion.get()) {
+        auto& list = done->missionChar[static_cast<size_t>(m.number)];
+        for (const std::string& name : m.completionTargets)
+            if (CharacterGenericHandler* h = people[name].target) list.push_back(h);
+    }
+    auto handler = [&](const std::string& name) -> fs::Ref<CharacterGenericHandler> {
+        auto it = people.find(name);
+        return it == people.end() ? fs::Ref<CharacterGenericHandler>() : fs::Ref<CharacterGenericHandler>(it->second.target);
+    };
+    if (m.number == 25) b.m25 = handler(m.m25);
+    if (m.number == 29) {
+        b.m29_1 = handler(m.m29_1);
+        b.m29_2 = handler(m.m29_2);
+    }
+    if (m.bomb) {
+        fs::Object& crate = s.Create("crate", &level);
+        crate.SetLocalPosition(m.bomb->crate);
+        crate.Add<fs::MeshRenderer>(content::Share(content::Crate()), std::make_shared<fs::Material>());
+        crate.Add<fs::Collider>(fs::ColliderDef{.shape = fs::Box{{1.2f, 1.3f, 1.0f}}, .center = {0, 0.65f, 0}});
+        fs::Object& bomb = s.Create("Mission4", &level);
+        bomb.SetLocalPosition(m.bomb->crate);
+        auto& set = bomb.Add<Mission4>();
+        set.character = handler(m.bomb->worker);
+        set.crate = crate;
+        set.explosion = Explosion();
+        fs::Object& escape = s.Create("wtf", &level);
+        escape.SetTag("wtf");
+        escape.SetLocalPosition(m.bomb->escape);
+    }
+    if (m.bossCar) {
+        fs::Object& car = s.Create("bossCar", &level);
+        car.SetLocalPosition(m.bossCar->start);
+        car.SetLocalRotation(fs::Euler(0, m.bossCar->yaw, 0));
+        fs::Object& body = s.Create("bossCarBody", &car);
+        body.Add<fs::MeshRenderer>(content::Share(content::Car(3)), std::make_shared<fs::Material>());
+        car.Add<fs::NavMeshAgent>(fs::NavMeshAgentDef{.speed = BossCarScript::Speed, .acceleration = 6, .radius = 1.2f});
+        auto& drive = car.Add<BossCarScript>();
+        drive.stop1 = m.bossCar->stop;
+        if (fs::Object* client = people[m.bossCar->client].root) {
+            drive.target = client;
+            client->Hide();
+        }
+    }
+    level.Hide();  // every set-up waits hidden; the controller shows the one being played
+    return level;
+}
+
+void StageMissions(fs::Scene& s) {
+    MissionBuild& b = Shared(s);
+    fs::Console& console = s.engine().services().console;
+    fs::Object& scripts = s.Create("missionScripts");
+    b.completion = scripts.Add<MissionCompletionScript>();
+    fs::Object& levels = s.Create("levels");
+    for (int n = 1; n <= 30; ++n) {
+        std::optional<MissionSetup> m = LoadMissionSetup(n, console);
+        if (!m) {
+            // A set-up that cannot be read shows nothing rather than something broken.
+            fs::Object& empty = s.Create("mission" + std::to_string(n) + "Setup", &levels);
+            empty.Hide();
+            b.levels.push_back(empty);
+            continue;
+        }
+        b.levels.push_back(BuildLevel(s, levels, *m, b));
+        b.setups.push_back(std::move(*m));
+    }
+    // People who only wander about the streets, in every mission.
+    const Vec3 spots[] = {{38, 0.22f, 104}, {-110, 0.22f, 215}, {-120, 0.22f, 200}, {30, 0.22f, 160}, {-40, 0.22f, 157}};
+    fs::Object& wanderers = s.Create("wanderers");
+    for (size_t i = 0; i < std::size(spots); ++i) {
+        CharacterSetup w;
+        w.name = "wanderer" + std::to_string(i + 1);
+        w.kind = CharacterSetup::Kind::Wanderer;
+        w.look = "civilian";
+        w.clothes = static_cast<int>(i) + 2;
+        w.position = spots[i];
+        w.wanderRadius = 14;
+        BuildCharacter(s, wanderers, w);
+    }
+}
+}  // namespace
+
+std::vector<fs::SceneStage> MissionSceneStages() {
+    return {
+        StageWorld,
+        StageNavigation,
+        StageSniper,
+        StageMissions,
+        [](fs::Scene& s) {
+            MissionBuild& b = Shared(s);
+            MissionSceneParts parts;
+            parts.player = b.player;
+            parts.eye = b.eye;
+            parts.controller = b.controller;
+            parts.camera = b.camera;
+            parts.levels = b.levels;
+            parts.m25 = b.m25;
+            parts.m29_1 = b.m29_1;
+            parts.m29_2 = b.m29_2;
+            for (const MissionSetup& m : b.setups) parts.intros[m.number] = m.intro;
+            StageMissionInterface(s, parts);
+        },
+    };
+}

@@ -1,0 +1,69 @@
+#pragma once
+// The pieces every screen is built from: rectangles placed on the 1280x720 reference, pictures,
+// labels, cards and buttons in the game's colours, and the sprites and sounds shared by all scenes
+// (made once for the whole run: a scene that opens again reuses them).
+
+#include <string>
+
+#include "platform/audio/audio.h"
+#include "platform/core/color.h"
+#include "platform/core/scene.h"
+#include "platform/ui/layout.h"
+#include "platform/ui/widgets.h"
+
+namespace ui {
+
+using fs::Color32;
+using fs::Vec2;
+
+inline constexpr Color32 Orange{255, 166, 0, 255};
+inline constexpr Color32 Green{46, 170, 90, 255};
+inline constexpr Color32 Red{206, 58, 48, 255};
+inline constexpr Color32 Blue{44, 110, 190, 255};
+inline constexpr Color32 PanelDark{16, 22, 31, 214};
+inline constexpr Color32 PanelLight{236, 240, 245, 255};
+inline constexpr fs::Color White{1, 1, 1, 1};
+inline constexpr fs::Color Muted{0.72f, 0.77f, 0.84f, 1};
+inline constexpr fs::Color Dark{0.12f, 0.14f, 0.18f, 1};
+
+/// The sprites of the interface, made once.
+struct Sprites {
+    fs::SpriteRef panel, flat, outline, shadow, disc, glow, arrow;
+    fs::SpriteRef cash, gold, energy, lock, check, star, blood;
+    fs::SpriteRef scopes[8];
+};
+const Sprites& SharedSprites();
+
+/// The game's sounds, synthesised once.
+struct Sounds {
+    fs::ClipRef rifleShot, rifleReload, zoomIn, zoomOut, gunfire, siren, calmMusic, alarmMusic, completed, failed,
+        attack, playerHit, death, headshot, whoosh, typing, click, menuMusic;
+};
+const Sounds& SharedSounds();
+
+/// A child of `parent` placed at `where` (a corner, an edge or the centre), moved by `offset`.
+fs::Object& Node(fs::Scene& s, fs::Object& parent, const std::string& name, Vec2 where, Vec2 offset, Vec2 size);
+/// A child that fills its parent, inset by `inset`.
+fs::Object& FillNode(fs::Scene& s, fs::Object& parent, const std::string& name, float inset = 0);
+fs::Image& Picture(fs::Object& o, fs::SpriteRef sprite, Color32 color = {255, 255, 255, 255});
+fs::Text& Label(fs::Object& o, const std::string& text, float size, fs::Color color = White,
+                fs::TextAlign align = fs::TextAlign::Left, bool bold = false);
+/// A dark rounded panel with a soft shadow.
+fs::Object& Card(fs::Scene& s, fs::Object& parent, const std::string& name, Vec2 where, Vec2 offset, Vec2 size,
+                 Color32 color = PanelDark);
+/// A rounded button with a bold label; its object is `name`, its label `name` + "Label".
+fs::Button& MakeButton(fs::Scene& s, fs::Object& parent, const std::string& name, const std::string& text, Vec2 where,
+                       Vec2 offset, Vec2 size, Color32 color = Orange);
+/// A button wired to a behaviour's operation, named after it.
+template <class T>
+fs::Button& Handler(fs::Scene& s, fs::Object& parent, T& target, void (T::*method)(), const std::string& handler,
+                    const std::string& text, Vec2 where, Vec2 offset, Vec2 size, Color32 color = Orange,
+                    const std::string& objectName = "") {
+    fs::Button& b = MakeButton(s, parent, objectName.empty() ? handler : objectName, text, where, offset, size, color);
+    b.Bind(target, method, handler);
+    return b;
+}
+/// A full-screen canvas object.
+fs::Object& MakeCanvas(fs::Scene& s, const std::string& name, int sortingOrder = 0);
+
+}  // namespace ui
