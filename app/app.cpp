@@ -24,19 +24,9 @@ App::App(const Options& options) : options_(options) {
         host.webAnswer = false;
     }
     // Fixed-time runs mix into memory, so what they play is the same on every machine.
-<<<<<<< HEAD
     host.soundDevice = !fixedTime;
     host.soundKeepSeconds = 0;
     host_ = std::make_unique<fs::ServiceHost>(host, clock_, console_);
-=======
-    if (options_.headless || options_.offscreen) {
-        audio_ = fs::Audio::OpenMemory(console_, 0);
-        console_.Log("audio: driver none, mixing into memory (fixed-time run)");
-    } else {
-        audio_ = fs::Audio::OpenDevice(console_);
-    }
-    services_->audio = audio_.get();
->>>>>>> issue-3
 
     engine_ = std::make_unique<fs::Engine>(host_->services());
     frameNs_ = std::llround(1e9 / options_.fps);

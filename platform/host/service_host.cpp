@@ -27,7 +27,12 @@ ServiceHost::ServiceHost(HostSettings settings, Clock& clock, Console& console) 
 
     ads_ = std::make_unique<ads::Service>(settings.ads, services_->mainThread, console);
     services_->ads = ads_.get();
-    audio_ = settings.soundDevice ? Audio::OpenDevice(console) : Audio::OpenMemory(console, settings.soundKeepSeconds);
+    if (settings.soundDevice) {
+        audio_ = Audio::OpenDevice(console);
+    } else {
+        audio_ = Audio::OpenMemory(console, settings.soundKeepSeconds);
+        console.Log("audio: driver none, mixing into memory (fixed-time run)");
+    }
     services_->audio = audio_.get();
     web_ = std::make_unique<WebRequests>(services_->mainThread);
     web_->ForceAnswer(settings.webAnswer);
