@@ -6,9 +6,15 @@
 
 #include "platform/paths/paths.h"
 #include "scenes/scene_registry.h"
+#include "scenes/ui_builder.h"
 #include "state/keys.h"
 
 App::App(const Options& options) : options_(options) {
+    // The game's sounds and interface pictures are made once, while the first scene opens.
+    prewarm_ = std::thread([] {
+        ui::SharedSounds();
+        ui::SharedSprites();
+    });
     if (!options_.logFile.empty()) console_.OpenLogFile(options_.logFile);
     console_.EchoToStdout(options_.console);
 
@@ -64,6 +70,7 @@ App::App(const Options& options) : options_(options) {
 
 App::~App() {
     if (engine_) engine_->Shutdown();
+    if (prewarm_.joinable()) prewarm_.join();
 }
 
 fs::Renderer& App::renderer() {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/options.h"
@@ -66,4 +67,5 @@ private:
     void Frame(int64_t ns);
     int64_t frameNs_ = 25'000'000;
     bool ok_ = false;
+    std::thread prewarm_;
 };

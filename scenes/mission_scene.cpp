@@ -196,17 +196,19 @@ fs::Template BulletTemplate() {
         bullet.impactEffect = Burst("impact", 26, {0.8f, 0.75f, 0.65f, 1}, {0.5f, 0.5f, 0.5f, 0}, 4, 0.12f, false, false);
         bullet.bloodeffect = Burst("blood", 40, {0.65f, 0.04f, 0.03f, 1}, {0.4f, 0.02f, 0.02f, 0}, 3, 0.08f, false, true);
 
+        // The spinning part turns about the flight's axis; the shell inside it lies along that axis.
         fs::Object& mesh = s.Create("bulletMesh", &o);
-        fs::Mesh shell = content::Cylinder(0.012f, 0.06f, 8, {196, 150, 80, 255});
-        content::Append(shell, content::Cone(0.012f, 0.03f, 8, {206, 160, 90, 255}), {0, 0.045f, 0});
-        mesh.Add<fs::MeshRenderer>(content::Share(std::move(shell)), bullet.bulletBack);
-        mesh.SetLocalRotation(fs::Euler(90, 0, 0));  // the shell's +Y along the flight
+        fs::Object& shellObject = s.Create("shell", &mesh);
+        fs::Mesh shell = content::Cylinder(0.008f, 0.04f, 8, {196, 150, 80, 255});
+        content::Append(shell, content::Cone(0.008f, 0.02f, 8, {206, 160, 90, 255}), {0, 0.03f, 0});
+        shellObject.Add<fs::MeshRenderer>(content::Share(std::move(shell)), bullet.bulletBack);
+        shellObject.SetLocalRotation(fs::Euler(90, 0, 0));  // the shell's +Y along the flight
         bullet.bulletMesh = &mesh;
 
         auto& trail = o.Add<fs::TrailRenderer>();
         trail.material = bullet.trailColor;
-        trail.time = 0.6f;
-        trail.startWidth = 0.03f;
+        trail.time = 0.25f;
+        trail.startWidth = 0.012f;
 
         o.Add<fs::Collider>(fs::ColliderDef{.shape = fs::Box{{0.05f, 0.05f, 0.14f}}});
         o.Add<fs::RigidBody>(fs::RigidBodyDef{.mass = 0.02f, .useGravity = false, .continuous = true});
@@ -217,9 +219,10 @@ fs::Template BulletTemplate() {
 
         // The follow camera rides just behind and above the bullet.
         fs::Object& follow = s.Create("followCamera", &o);
-        follow.SetLocalPosition({0.05f, 0.04f, -0.35f});
+        follow.SetLocalPosition({0.06f, 0.05f, -0.5f});
+        follow.SetLocalRotation(fs::LookRotation(Vec3(0, 0, 3) - Vec3(0.06f, 0.05f, -0.5f)));
         auto& fc = follow.Add<fs::Camera>();
-        fc.fieldOfView = 40;
+        fc.fieldOfView = 34;
         fc.nearClip = 0.02f;
         fc.depth = 5;
         bullet.mainCamera = &follow;

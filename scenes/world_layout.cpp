@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <map>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -17,19 +18,26 @@ using nlohmann::json;
 
 namespace {
 
-/// Meshes shared between identical pieces (every lamp post draws the same mesh).
+/// Meshes shared between identical pieces (every lamp post draws the same mesh) and kept for the
+/// whole run: the town is the same every time the mission scene opens.
 class MeshCache {
 public:
     template <class F>
     fs::MeshRef Get(const std::string& key, F&& make) {
+        std::lock_guard lock(mutex_);
         auto it = meshes_.find(key);
         if (it != meshes_.end()) return it->second;
         fs::MeshRef m = content::Share(make());
         meshes_.emplace(key, m);
         return m;
     }
+    static MeshCache& Shared() {
+        static MeshCache cache;
+        return cache;
+    }
 
 private:
+    std::mutex mutex_;
     std::map<std::string, fs::MeshRef> meshes_;
 };
 
@@ -39,7 +47,7 @@ struct Builder {
     std::string source;
     fs::Object* root = nullptr;
     fs::MaterialRef material = std::make_shared<fs::Material>();
-    MeshCache cache;
+    MeshCache& cache = MeshCache::Shared();
     std::string fault;
 
     void Fail(const std::string& field, const std::string& what) {
@@ -131,7 +139,8 @@ WorldInfo BuildWorld(fs::Scene& scene) {
         auto pos = b.Vec(g, "at", at, 3);
         if (!pos) continue;
         const fs::Color32 c = colour == "dirt" ? content::palette::Dirt : content::palette::Grass;
-        b.Place("ground", content::Share(content::Ground(size, c)), *pos, 0);
+        b.Place("ground", b.cache.Get("ground" + colour + std::to_string(size), [&] { return content::Ground(size, c); }),
+                *pos, 0);
     }
     for (size_t i = 0; i < list("streets").size(); ++i) {
         const json& s = list("streets")[i];
@@ -164,7 +173,10 @@ WorldInfo BuildWorld(fs::Scene& scene) {
         const auto style = content::BuildingStyleFromName(bl.value("style", "apartment"));
         const int colour = static_cast<int>(b.Num(bl, "colour", 0, at));
         const auto seed = static_cast<uint32_t>(b.Num(bl, "seed", static_cast<float>(i), at));
-        b.Place("building", content::Share(content::Building(style, *size, colour, seed)), *pos,
+        const std::string key = "building:" + std::to_string(static_cast<int>(style)) + ":" + std::to_string(size->x) +
+                                ":" + std::to_string(size->y) + ":" + std::to_string(size->z) + ":" +
+                                std::to_string(colour) + ":" + std::to_string(seed);
+        b.Place("building", b.cache.Get(key, [&] { return content::Building(style, *size, colour, seed); }), *pos,
                 b.Num(bl, "yaw", 0, at));
     }
     for (size_t i = 0; i < list("props").size(); ++i) {
@@ -187,10 +199,12 @@ WorldInfo BuildWorld(fs::Scene& scene) {
             const float r = b.Num(p, "radius", 3, at), h = b.Num(p, "height", 8, at);
             mesh = b.cache.Get("tank" + std::to_string(r), [&] { return content::ChemicalTank(r, h); });
         } else if (type == "factory") {
-            auto size = b.Vec(p, "size", at, 3);
-            mesh = content::Share(content::FactoryHall(size.value_or(fs::Vec3(60, 15, 40))));
+            const fs::Vec3 size = b.Vec(p, "size", at, 3).value_or(fs::Vec3(60, 15, 40));
+            mesh = b.cache.Get("factory" + std::to_string(size.x) + std::to_string(size.z),
+                               [&] { return content::FactoryHall(size); });
         } else if (type == "chimney") {
-            mesh = content::Share(content::Chimney(b.Num(p, "radius", 2, at), b.Num(p, "height", 35, at)));
+            const float r = b.Num(p, "radius", 2, at), h = b.Num(p, "height", 35, at);
+            mesh = b.cache.Get("chimney" + std::to_string(r) + std::to_string(h), [&] { return content::Chimney(r, h); });
         } else if (type == "watchtower") {
             mesh = b.cache.Get("watchtower", [&] { return content::Watchtower(b.Num(p, "height", 8, at)); });
         } else if (type == "sandbags") {
@@ -207,11 +221,13 @@ WorldInfo BuildWorld(fs::Scene& scene) {
         } else if (type == "tree") {
             const float h = b.Num(p, "height", 7, at);
             const auto seed = static_cast<uint32_t>(b.Num(p, "seed", 0, at));
-            mesh = content::Share(content::Tree(h, seed));
+            mesh = b.cache.Get("tree" + std::to_string(h) + ":" + std::to_string(seed), [&] { return content::Tree(h, seed); });
         } else if (type == "hill") {
             const bool far = p.value("far", false);
-            mesh = content::Share(content::HillMesh(b.Num(p, "radius", 100, at), b.Num(p, "height", 50, at), far,
-                                                    static_cast<uint32_t>(b.Num(p, "seed", 0, at))));
+            const float r = b.Num(p, "radius", 100, at), h = b.Num(p, "height", 50, at);
+            const auto seed = static_cast<uint32_t>(b.Num(p, "seed", 0, at));
+            mesh = b.cache.Get("hill" + std::to_string(r) + ":" + std::to_string(h) + ":" + std::to_string(seed) + (far ? "f" : ""),
+                               [&] { return content::HillMesh(r, h, far, seed); });
         } else {
             b.Fail(at + ".type", "unknown piece \"" + type + "\"");
             continue;
