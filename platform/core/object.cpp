@@ -56,6 +56,7 @@ void Object::NotifyComponentsActive() {
 void Object::MarkDestroyed() {
     if (destroyed_) return;
     destroyed_ = true;
+    scene_->ComponentsChanged();
     for (Object* c : children_) c->MarkDestroyed();
 }
 
@@ -174,6 +175,7 @@ void Object::AttachComponent(std::unique_ptr<Component> c) {
     Component& ref = *c;
     ref.object_ = this;
     components_.push_back(std::move(c));
+    scene_->ComponentsChanged();
     if (Behaviour* b = ref.asBehaviour()) scene_->Register(*b);
     ref.OnAttached();
     scene_->NotifyComponent(ref);

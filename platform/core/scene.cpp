@@ -62,6 +62,7 @@ void Scene::Destroy(Object& obj, double delaySeconds) {
 
 void Scene::Destroy(Component& c) {
     c.destroyed_ = true;
+    ComponentsChanged();
     sweepNeeded_ = true;
 }
 
@@ -93,12 +94,14 @@ std::unique_ptr<Object> Scene::Release(Object& obj) {
     auto it = std::find_if(objects_.begin(), objects_.end(), [&](const auto& p) { return p.get() == &obj; });
     std::unique_ptr<Object> out = std::move(*it);
     objects_.erase(it);
+    ComponentsChanged();
     return out;
 }
 
 void Scene::Adopt(std::unique_ptr<Object> obj) {
     obj->scene_ = this;
     objects_.push_back(std::move(obj));
+    ComponentsChanged();
 }
 
 Object* Scene::FindWithTag(std::string_view tag) const {
@@ -233,6 +236,7 @@ void Scene::Sweep() {
 
 void Scene::FreeDestroyed() {
     sweepNeeded_ = false;
+    ComponentsChanged();
     // 1. Hooks, for the objects and components destroyed so far: OnDisable, OnDestroy, then
     //    detaching from the scene's systems. A hook that destroys more leaves it for the next pass.
     std::vector<Object*> dyingObjects;
@@ -277,6 +281,7 @@ void Scene::FreeDestroyed() {
     // Freed only now: the hooks above could still reach any object of the scene.
     objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [](const auto& o) { return o->swept_; }),
                    objects_.end());
+    ComponentsChanged();
 }
 
 void Scene::Unload() {
@@ -284,6 +289,7 @@ void Scene::Unload() {
     unloading_ = true;
     for (int pass = 0; pass < 8 && !objects_.empty(); ++pass) {
         for (auto& o : objects_) o->destroyed_ = true;
+        ComponentsChanged();
         sweepNeeded_ = true;
         FreeDestroyed();
     }

@@ -69,21 +69,17 @@ public:
     /// The first object with this name, shown or hidden.
     Object* FindByNameIncludingHidden(std::string_view name) const;
     void FindAllWithTag(std::string_view tag, std::vector<Object*>& out) const;
-    /// The first enabled T on a shown object.
+    /// The first T on a shown object.
     template <class T>
     T* FindObjectOfType() const {
-        for (const auto& o : objects_)
-            if (o->activeInHierarchy() && !o->destroyed())
-                if (T* t = o->Get<T>()) return t;
+        for (const auto& [c, t] : TypeList<T>())
+            if (c->object().activeInHierarchy()) return static_cast<T*>(t);
         return nullptr;
     }
     /// Every T, shown or not.
     template <class T>
     void FindAllOfType(std::vector<T*>& out) const {
-        for (const auto& o : objects_)
-            if (!o->destroyed())
-                for (const auto& c : o->components())
-                    if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed()) out.push_back(t);
+        for (const auto& [c, t] : TypeList<T>()) out.push_back(static_cast<T*>(t));
     }
 
     // --- systems -----------------------------------------------------------------------------
@@ -143,6 +139,34 @@ private:
     void Adopt(std::unique_ptr<Object> obj);
     std::unique_ptr<Object> Release(Object& obj);
     void FreeDestroyed();
+    /// Something was attached, destroyed, freed or moved: the type lists are built again on use.
+    void ComponentsChanged() { ++componentEpoch_; }
+
+    /// The live components that are a T (with the T pointer), in creation order. Frames ask for
+    /// the same few types many times over, so the list is kept until the components change.
+    using TypeEntries = std::vector<std::pair<const Component*, void*>>;
+    template <class T>
+    const TypeEntries& TypeList() const {
+        TypeCache& cache = typeLists_[std::type_index(typeid(T))];
+        if (cache.epoch == componentEpoch_) return cache.entries;
+        cache.entries.clear();
+        cache.epoch = componentEpoch_;
+        for (const auto& o : objects_) {
+            if (o->destroyed()) continue;
+            for (const auto& c : o->components()) {
+                if (c->destroyed()) continue;
+                if (T* t = dynamic_cast<T*>(c.get()))
+                    cache.entries.emplace_back(c.get(), const_cast<void*>(static_cast<const void*>(t)));
+            }
+        }
+        return cache.entries;
+    }
+    struct TypeCache {
+        uint64_t epoch = 0;
+        TypeEntries entries;
+    };
+    mutable std::unordered_map<std::type_index, TypeCache> typeLists_;
+    uint64_t componentEpoch_ = 1;
 
     Engine& engine_;
     int number_;

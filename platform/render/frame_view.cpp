@@ -62,29 +62,42 @@ void CollectFrame(Engine& engine, float aspect, FrameView& out) {
     out.projection = cam.ProjectionMatrix(aspect);
     out.eye = cam.object().position();
 
+    // Each kind is gathered from the scene's list of that kind, so a town of plain objects costs
+    // nothing here.
+    auto drawn = [&](const Component& c) {
+        const Object& o = c.object();
+        return c.enabled() && o.activeInHierarchy() && cam.DrawsLayer(o.layer());
+    };
+    std::vector<MeshRenderer*> meshes;
+    std::vector<TrailRenderer*> trails;
+    std::vector<ParticleBurst*> bursts;
     engine.scenes().ForEachLoaded([&](Scene& s) {
-        for (const auto& op : s.objects()) {
-            const Object& o = *op;
-            if (!o.activeInHierarchy() || o.destroyed() || !cam.DrawsLayer(o.layer())) continue;
-            for (const auto& c : o.components()) {
-                if (c->destroyed() || !c->enabled()) continue;
-                if (auto* mr = dynamic_cast<const MeshRenderer*>(c.get())) {
-                    if (!mr->mesh || mr->mesh->indices.empty()) continue;
-                    const Mat4& m = o.worldMatrix();
-                    const Mesh& mesh = *mr->mesh;
-                    const Vec3 centre = Vec3(m * Vec4((mesh.boundsMin + mesh.boundsMax) * 0.5f, 1));
-                    const Vec3 s = o.lossyScale();
-                    const float radius = glm::length((mesh.boundsMax - mesh.boundsMin) * 0.5f * glm::abs(s));
-                    WorldDraw d{mr, &o, m, Distance(out.eye, centre), radius};
-                    (mr->material && mr->material->transparent ? out.transparent : out.opaque).push_back(d);
-                } else if (auto* tr = dynamic_cast<TrailRenderer*>(const_cast<Component*>(c.get()))) {
-                    tr->Sample(o.position(), out.time);
-                    out.trails.push_back(tr);
-                } else if (auto* pb = dynamic_cast<ParticleBurst*>(const_cast<Component*>(c.get()))) {
-                    pb->EmitIfPending();
-                    if (pb->alive(out.time)) out.bursts.push_back(pb);
-                }
-            }
+        meshes.clear();
+        trails.clear();
+        bursts.clear();
+        s.FindAllOfType(meshes);
+        s.FindAllOfType(trails);
+        s.FindAllOfType(bursts);
+        for (const MeshRenderer* mr : meshes) {
+            if (!drawn(*mr) || !mr->mesh || mr->mesh->indices.empty()) continue;
+            const Object& o = mr->object();
+            const Mat4& m = o.worldMatrix();
+            const Mesh& mesh = *mr->mesh;
+            const Vec3 centre = Vec3(m * Vec4((mesh.boundsMin + mesh.boundsMax) * 0.5f, 1));
+            const Vec3 scale = o.lossyScale();
+            const float radius = glm::length((mesh.boundsMax - mesh.boundsMin) * 0.5f * glm::abs(scale));
+            WorldDraw d{mr, &o, m, Distance(out.eye, centre), radius};
+            (mr->material && mr->material->transparent ? out.transparent : out.opaque).push_back(d);
+        }
+        for (TrailRenderer* tr : trails) {
+            if (!drawn(*tr)) continue;
+            tr->Sample(tr->object().position(), out.time);
+            out.trails.push_back(tr);
+        }
+        for (ParticleBurst* pb : bursts) {
+            if (!drawn(*pb)) continue;
+            pb->EmitIfPending();
+            if (pb->alive(out.time)) out.bursts.push_back(pb);
         }
     });
     // Near to far for solid things, so hidden pixels are not shaded; far to near for
