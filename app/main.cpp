@@ -1,14 +1,19 @@
 // farshot: the command line, then one of the runners.
 
 #include <cmath>
+#include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "app/app.h"
+#include "app/autoplay.h"
 #include "app/options.h"
 #include "app/script.h"
 #include "app/script_view.h"
+#include "state/scenes.h"
 
 namespace {
 
@@ -42,6 +47,35 @@ int RunFixedTime(App& app) {
     return SaveScreenshot(app, 0);
 }
 
+/// The bot: on the mission scene, and on a store of its own unless --data-dir names one, so that
+/// its rewards and unlocks never reach the player's progress.
+int RunBot(Options options) {
+    options.scene = scenes::Mission;
+    options.mission = options.autoplay.front();
+    std::filesystem::path own;
+    if (options.dataDir.empty()) {
+        std::error_code ec;
+        own = std::filesystem::temp_directory_path(ec) / ("farshot-autoplay-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(own, ec);
+        options.dataDir = own.string();
+    }
+    int status = 2;
+    {
+        App app(options);
+        if (!app.ok()) {
+            for (const std::string& line : app.console().History()) std::cerr << line << '\n';
+        } else {
+            status = RunAutoplay(app, std::cout, std::cerr);
+            app.host().Flush();
+        }
+    }
+    if (!own.empty()) {
+        std::error_code ec;
+        std::filesystem::remove_all(own, ec);
+    }
+    return status;
+}
+
 int RunWindowed(App& app) {
     const Options& o = app.options();
     std::optional<int64_t> frames = o.frames;
@@ -63,6 +97,7 @@ int main(int argc, char** argv) {
         std::cout << HelpText();
         return 0;
     }
+    if (!options->autoplay.empty()) return RunBot(*options);
     App app(*options);
     if (!app.ok()) {
         for (const std::string& line : app.console().History()) std::cerr << line << '\n';

@@ -19,6 +19,28 @@ bool ParseSize(const std::string& s, int& w, int& h) {
 
 }  // namespace
 
+std::optional<std::vector<int>> ParseMissionList(const std::string& text, std::string& error) {
+    std::vector<int> out;
+    size_t start = 0;
+    while (start <= text.size()) {
+        const size_t comma = text.find(',', start);
+        const std::string part = text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        const size_t dash = part.find('-');
+        int from = 0, to = 0;
+        const bool ok = dash == std::string::npos
+                            ? ParseNumber(part, from) && (to = from, true)
+                            : ParseNumber(part.substr(0, dash), from) && ParseNumber(part.substr(dash + 1), to);
+        if (!ok || from < 1 || to > 30 || from > to) {
+            error = "\"" + part + "\" is not a mission or a range of missions from 1 to 30";
+            return std::nullopt;
+        }
+        for (int m = from; m <= to; ++m) out.push_back(m);
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+    }
+    return out;
+}
+
 std::string HelpText() {
     return R"(farshot - a first-person sniper game
 
@@ -37,6 +59,12 @@ What to run:
   --script FILE         run an input script (one command a line), then exit
   --screenshot FILE     save the last frame as a PNG (with --offscreen or a window)
   --size WxH            window or picture size (default 1280x720)
+  --autoplay LIST       the bot plays chapter-1 missions (LIST like 1-30 or 4,11), each in a
+                        fresh mission scene, and prints how each one ended (with --headless);
+                        without --data-dir it plays on a store of its own, not the player's
+  --strategy S          what the bot does: kill (every target, head first; the default),
+                        wait (fires nothing) or civilian (shoots a civilian first)
+  --event-log FILE      write what the bot saw happen, mission by mission
 
 Data and logs:
   --data-dir DIR        keep the preference store and analytics logs in DIR
@@ -114,11 +142,32 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             auto v = next();
             ok = v && ParseSize(*v, o.width, o.height);
             need = "WIDTHxHEIGHT";
-        } else if (a == "--data-dir" || a == "--log" || a == "--script" || a == "--screenshot") {
+        } else if (a == "--data-dir" || a == "--log" || a == "--script" || a == "--screenshot" || a == "--event-log") {
             auto v = next();
             ok = v.has_value() && !v->empty();
-            if (ok) (a == "--data-dir" ? o.dataDir : a == "--log" ? o.logFile : a == "--script" ? o.script : o.screenshot) = *v;
+            if (ok)
+                (a == "--data-dir"   ? o.dataDir
+                 : a == "--log"      ? o.logFile
+                 : a == "--script"   ? o.script
+                 : a == "--event-log" ? o.eventLog
+                                     : o.screenshot) = *v;
             need = "a path";
+        } else if (a == "--autoplay") {
+            auto v = next();
+            std::string why;
+            auto list = v ? ParseMissionList(*v, why) : std::nullopt;
+            ok = list.has_value();
+            if (ok) o.autoplay = std::move(*list);
+            if (!ok && v) {
+                error = a + ": " + why;
+                return std::nullopt;
+            }
+            need = "a list of missions (1-30, 4,11)";
+        } else if (a == "--strategy") {
+            auto v = next();
+            ok = v && (*v == "kill" || *v == "wait" || *v == "civilian");
+            if (ok) o.strategy = *v == "kill" ? AutoplayStrategy::Kill : *v == "wait" ? AutoplayStrategy::Wait : AutoplayStrategy::Civilian;
+            need = "kill, wait or civilian";
         } else {
             error = "unknown option " + a + " (see --help)";
             return std::nullopt;
@@ -127,6 +176,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             error = a + " needs " + need;
             return std::nullopt;
         }
+    }
+    if (!o.autoplay.empty() && !o.headless && !o.offscreen) {
+        error = "--autoplay runs at the fixed frame time: add --headless";
+        return std::nullopt;
     }
     if (o.headless && o.offscreen) {
         error = "--headless and --offscreen exclude each other";

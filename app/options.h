@@ -6,6 +6,13 @@
 #include <string>
 #include <vector>
 
+/// How the bot plays each mission of --autoplay.
+enum class AutoplayStrategy {
+    Kill,      ///< shoots every completion target, head first
+    Wait,      ///< fires nothing and lets the mission run
+    Civilian,  ///< shoots a civilian first
+};
+
 struct Options {
     bool headless = false;
     bool offscreen = false;
@@ -24,7 +31,16 @@ struct Options {
     int width = 1280;
     int height = 720;
     bool help = false;
+    /// --autoplay: the missions the bot plays, in order (empty = no bot).
+    std::vector<int> autoplay;
+    AutoplayStrategy strategy = AutoplayStrategy::Kill;
+    /// --event-log: where the bot writes what it saw happen (empty = nowhere).
+    std::string eventLog;
 };
+
+/// Reads a mission list such as "1-30", "4,11" or "1-3,7" (missions 1 to 30, in the order given);
+/// std::nullopt with the reason for anything else.
+std::optional<std::vector<int>> ParseMissionList(const std::string& text, std::string& error);
 
 /// Parses argv; on a bad option returns std::nullopt with the reason in `error`.
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error);

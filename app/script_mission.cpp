@@ -14,19 +14,14 @@
 #include "platform/store/preference_store.h"
 #include "state/keys.h"
 
-namespace {
-
-/// Turns the sniper so the aiming ray, which starts at the eye, passes through `point`. The eye
-/// sits off the turning point (at the scope), so a few rounds settle it.
 void AimAt(Player_Controller& sniper, const fs::Object& eye, fs::Vec3 point) {
+    // The eye sits off the turning point (at the scope), so a few rounds settle it.
     for (int i = 0; i < 4; ++i) {
         const fs::Vec3 d = point - eye.position();
         if (glm::length(d) < 1e-4f) return;
         sniper.object().SetRotation(fs::LookRotation(glm::normalize(d)));
     }
 }
-
-}  // namespace
 
 void AddMissionCommands(Script& script, App& app) {
     fs::Engine& engine = app.engine();
