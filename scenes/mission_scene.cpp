@@ -352,8 +352,12 @@ CharacterBuild BuildCharacter(fs::Scene& s, fs::Object& level, const CharacterSe
     def.role = RoleOf(c.look);
     def.variant = c.clothes;
     def.item = ItemOf(c.item);
-    def.pedestrian = c.kind == CharacterSetup::Kind::Civilian;
-    def.startClip = c.state == "hostage" ? "kneel" : c.state == "talking" ? "talking" : "idle";
+    // Passers-by, hostages and the people who wander the streets must not be shot.
+    def.pedestrian = c.kind != CharacterSetup::Kind::Target;
+    def.startClip = c.state == "hostage"                  ? "kneel"
+                    : c.state == "talking"                ? "talking"
+                    : c.kind == CharacterSetup::Kind::Wanderer ? "walk"
+                                                               : "idle";
     fs::Object& o = content::BuildHumanoid(s, def, &level);
     o.SetLocalPosition(c.position);
     o.SetLocalRotation(fs::Euler(0, c.yaw, 0));
@@ -422,6 +426,10 @@ CharacterBuild BuildCharacter(fs::Scene& s, fs::Object& level, const CharacterSe
         case CharacterSetup::Kind::Wanderer: {
             o.Add<fs::NavMeshAgent>(fs::NavMeshAgentDef{.speed = 1.2f});
             o.Add<Characters_AI>().wanderRadius = c.wanderRadius;
+            // A wanderer is one of the town's people: shooting him is shooting an innocent.
+            auto& civ = o.Add<DoNotKillCafcs>();
+            civ.currentState = "walking";
+            civ.ralaventRagdoll = content::RagdollTemplate(ragdoll);
             break;
         }
     }
@@ -496,19 +504,6 @@ void StageMissions(fs::Scene& s) {
         }
         b.levels.push_back(BuildLevel(s, levels, *m, b));
         b.setups.push_back(std::move(*m));
-    }
-    // People who only wander about the streets, in every mission.
-    const Vec3 spots[] = {{38, 0.22f, 104}, {-110, 0.22f, 215}, {-120, 0.22f, 200}, {30, 0.22f, 160}, {-40, 0.22f, 157}};
-    fs::Object& wanderers = s.Create("wanderers");
-    for (size_t i = 0; i < std::size(spots); ++i) {
-        CharacterSetup w;
-        w.name = "wanderer" + std::to_string(i + 1);
-        w.kind = CharacterSetup::Kind::Wanderer;
-        w.look = "civilian";
-        w.clothes = static_cast<int>(i) + 2;
-        w.position = spots[i];
-        w.wanderRadius = 14;
-        BuildCharacter(s, wanderers, w);
     }
 }
 }  // namespace
