@@ -46,7 +46,7 @@ constexpr Unattended UnattendedTable[] = {
     {7, ReachedItsPlace},  // a sniper reaches the roof's edge
     {8, ""},               // the shooters take their places round the factory
     {9, ReachedItsPlace},  // the agent gets to the road blocks
-    {10, ""},              // the men take their places at the tanks
+    {10, BombWentOff},     // the charge at the tanks goes off
     {11, RanOff},          // the bomber works at the containers, then runs off
     {12, ""},              // the snipers keep watch from the boilers
     {13, ""},              // the captors stand over the hostage

@@ -12,6 +12,7 @@
 #include "characters/characters_ai.h"
 #include "characters/do_not_kill_cafcs.h"
 #include "characters/mission4.h"
+#include "characters/ragdoll.h"
 #include "characters/scene_behaviours.h"
 #include "content/humanoid.h"
 #include "content/rifle.h"
@@ -341,6 +342,40 @@ content::HeldItem ItemOf(const std::string& item) {
     return content::HeldItem::None;
 }
 
+/// The body a dead man leaves: the ragdoll, its pool of blood shown by `Ragdoll` (passers-by) or
+/// `RagdollHandler` (targets) once it has fallen, and a splash of blood that faces the player's view
+/// for a moment where the shot struck.
+fs::Template BleedingRagdoll(content::RagdollDef def, bool target) {
+    def.bloodLift = target ? 0.02f : 0.2f;  // RagdollHandler lays the pool at its marker, Ragdoll 0.2 below
+    return [def, target](fs::Scene& s) -> fs::Object& {
+        fs::Object& body = content::BuildRagdoll(s, def);
+        fs::Object* pool = body.FindChild("blood");
+        fs::Object* mark = body.FindChild("bloodPoint");
+        if (target) {
+            auto& h = body.Add<RagdollHandler>();
+            h.blood = pool;
+            h.bloodPoint = mark;
+        } else {
+            auto& r = body.Add<Ragdoll>();
+            r.blood = pool;
+            r.bloodPoint = mark;
+        }
+        fs::Object& splash = s.Create("bloodSplash", &body);
+        splash.SetLocalPosition({0, 1.3f, 0});
+        static const fs::MeshRef splat = [] {
+            fs::Mesh m;
+            content::Append(m, content::Cylinder(0.22f, 0.004f, 9, {150, 12, 14, 255}), fs::Vec3(0), fs::Euler(90, 0, 0));
+            content::Append(m, content::Cylinder(0.12f, 0.006f, 7, {110, 4, 6, 255}), {0.08f, 0.06f, -0.003f},
+                            fs::Euler(90, 0, 0));
+            return content::Share(std::move(m));
+        }();
+        splash.Add<fs::MeshRenderer>(splat, Glowing({0.55f, 0.04f, 0.05f, 1}));
+        splash.Add<BillBoard>();
+        splash.Add<AutoDestroy>();
+        return body;
+    };
+}
+
 struct CharacterBuild {
     fs::Object* root = nullptr;
     CharacterGenericHandler* target = nullptr;
@@ -399,7 +434,7 @@ CharacterBuild BuildCharacter(fs::Scene& s, fs::Object& level, const CharacterSe
             h.destination = c.destination;
             h.destination2 = c.destination2;
             h.lookingDirection = c.lookingDirection.value_or(Vec3(0, 21.7f, 5.5f));
-            h.thisRagdoll = content::RagdollTemplate(ragdoll);
+            h.thisRagdoll = BleedingRagdoll(ragdoll, true);
             if (c.dropsGun) h.gun = DroppedRifle();
             h.irraleventSounds = voice;
             h.deathSound = SharedSounds().death;
@@ -420,7 +455,7 @@ CharacterBuild BuildCharacter(fs::Scene& s, fs::Object& level, const CharacterSe
             auto& civ = o.Add<DoNotKillCafcs>();
             civ.currentState = c.state;
             civ.destination = c.destination;
-            civ.ralaventRagdoll = content::RagdollTemplate(ragdoll);
+            civ.ralaventRagdoll = BleedingRagdoll(ragdoll, false);
             break;
         }
         case CharacterSetup::Kind::Wanderer: {
@@ -429,7 +464,7 @@ CharacterBuild BuildCharacter(fs::Scene& s, fs::Object& level, const CharacterSe
             // A wanderer is one of the town's people: shooting him is shooting an innocent.
             auto& civ = o.Add<DoNotKillCafcs>();
             civ.currentState = "walking";
-            civ.ralaventRagdoll = content::RagdollTemplate(ragdoll);
+            civ.ralaventRagdoll = BleedingRagdoll(ragdoll, false);
             break;
         }
     }
@@ -465,9 +500,11 @@ fs::Object& BuildLevel(fs::Scene& s, fs::Object& parent, const MissionSetup& m, 
         set.character = handler(m.bomb->worker);
         set.crate = crate;
         set.explosion = Explosion();
-        fs::Object& escape = s.Create("wtf", &level);
-        escape.SetTag("wtf");
-        escape.SetLocalPosition(m.bomb->escape);
+        if (m.bomb->escape) {
+            fs::Object& escape = s.Create("wtf", &level);
+            escape.SetTag("wtf");
+            escape.SetLocalPosition(*m.bomb->escape);
+        }
     }
     if (m.bossCar) {
         fs::Object& car = s.Create("bossCar", &level);

@@ -178,7 +178,7 @@ std::optional<MissionSetup> ParseMissionSetup(const std::string& text, const std
         bomb.worker = r.String(*b, "bomb", "worker");
         if (!m.Find(bomb.worker)) r.Fail("bomb.worker", "no character is named \"" + bomb.worker + "\"");
         if (auto p = r.Point(*b, "bomb", "crate", true)) bomb.crate = *p;
-        if (auto p = r.Point(*b, "bomb", "escape", true)) bomb.escape = *p;
+        bomb.escape = r.Point(*b, "bomb", "escape", false);
         m.bomb = bomb;
     }
     if (const json* c = r.Get(doc, "", "bossCar", false)) {

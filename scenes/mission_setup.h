@@ -51,7 +51,8 @@ struct IntroKey {
 struct BombSetup {
     std::string worker;    ///< the character who works at the crate
     fs::Vec3 crate{0};     ///< where the crate stands
-    fs::Vec3 escape{0};    ///< the "wtf" point the worker runs off to (missions 4 and 11)
+    /// The "wtf" point the worker runs off to (missions 4 and 11); elsewhere the bomb goes off.
+    std::optional<fs::Vec3> escape;
 };
 
 struct BossCarSetup {

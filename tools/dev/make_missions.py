@@ -256,18 +256,21 @@ M[9] = dict(
     completionTargets=["rogueAgent"],
     intro=intro([33, 1, 60], (70, 30, 30)))
 
-# 10 Chemical Containers: three men walk in across the east yard and take their places at the
-# chemical tanks.
+# 10 Chemical Containers: three men come across the east yard to the chemical tanks: two soldiers
+# take their places to cover the third, who sets a charge at the tank; 5 s after he stops there it
+# goes off, unless he is dead by then.
+charge10 = [141, GND, 124]
 def chem10(name, pts, dest, kind, look="terrorist", clothes=0):
     return walker(name, pts, dest=dest, **soldier(soldierType=kind, look=look, clothes=clothes))
 M[10] = dict(
-    characters=[chem10("chemMan1", [[176, GND, 96], [160, GND, 110], [141, GND, 124], [160, GND, 140]],
-                       [141, GND, 124], "runner"),
+    characters=[walker("chemBomber", [[178, GND, 92], [160, GND, 108], charge10, [160, GND, 140], [182, GND, 120]],
+                       dest=charge10, look="terrorist", clothes=2, item="detonator"),
                 chem10("chemMan2", [[180, GND, 150], [162, GND, 142], [142, GND, 133], [166, GND, 130]],
                        [142, GND, 133], "stopper", "soldier"),
                 chem10("chemMan3", [[172, GND, 76], [156, GND, 92], [146, GND, 118], [168, GND, 104]],
                        [146, GND, 118], "", clothes=1)],
-    completionTargets=["chemMan1", "chemMan2", "chemMan3"],
+    completionTargets=["chemBomber", "chemMan2", "chemMan3"],
+    bomb={"worker": "chemBomber", "crate": [139.5, GND, 125.5]},
     intro=intro([140, 2, 126], (100, 35, 60)))
 
 # 11 SUICIDE BOMBER: the terrorist works at his bomb beside the containers, then runs off down the
