@@ -2,19 +2,25 @@
 
 #include <gtest/gtest.h>
 
+#include "mission/raycasting.h"
 #include "platform/console/console.h"
 #include "scenes/mission_setup.h"
 
 namespace {
 
 TEST(MissionSetup, EveryShippedMissionReads) {
-    for (int n : {1, 2, 3}) {
+    for (int n = 1; n <= 30; ++n) {
         fs::Console console;
         auto m = LoadMissionSetup(n, console);
         ASSERT_TRUE(m) << "mission " << n << ": " << (console.AllLines().empty() ? "" : console.AllLines().back());
         EXPECT_EQ(m->number, n);
-        EXPECT_FALSE(m->completionTargets.empty());
-        for (const auto& t : m->completionTargets) EXPECT_TRUE(m->Find(t)) << t;
+        // As many completion targets as hit detection counts living targets at the start.
+        EXPECT_EQ(static_cast<int>(m->completionTargets.size()), Raycasting::TargetsFor(n)) << "mission " << n;
+        for (const auto& t : m->completionTargets) {
+            const CharacterSetup* c = m->Find(t);
+            ASSERT_TRUE(c) << t;
+            EXPECT_EQ(c->kind, CharacterSetup::Kind::Target) << "mission " << n << ": " << t;
+        }
     }
 }
 
