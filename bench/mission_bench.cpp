@@ -28,9 +28,9 @@ BENCHMARK(BM_OpenMissionScene)->Unit(benchmark::kMillisecond)->Iterations(5);
 /// is a frame of play, never one behind a result panel.
 void BM_MissionFrame(benchmark::State& state) {
     const int mission = static_cast<int>(state.range(0));
-    // Mission 30: the boss's car has dropped him (18.4 s) and he runs for it; the guards shoot, the
-    // street flees. He gets away at 27.6 s.
-    const double from = mission == 30 ? 18.6 : 16;
+    // Mission 30: the boss's car has dropped him (11 s) and he runs for it; the guards shoot, the
+    // street flees. He gets away at 26.8 s.
+    const double from = mission == 30 ? 11.2 : 16;
     constexpr int Window = 300;  // frames, 7.5 s of play
     test::TestGame game;
     RegisterGameScenes(game.engine().scenes());

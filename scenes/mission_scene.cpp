@@ -512,7 +512,8 @@ fs::Object& BuildLevel(fs::Scene& s, fs::Object& parent, const MissionSetup& m, 
         car.SetLocalRotation(fs::Euler(0, m.bossCar->yaw, 0));
         fs::Object& body = s.Create("bossCarBody", &car);
         body.Add<fs::MeshRenderer>(content::Share(content::Car(3)), std::make_shared<fs::Material>());
-        car.Add<fs::NavMeshAgent>(fs::NavMeshAgentDef{.speed = BossCarScript::Speed, .acceleration = 6, .radius = 1.2f});
+        // Brakes hard enough to halt inside the 3 units it stops at, short of the stop itself.
+        car.Add<fs::NavMeshAgent>(fs::NavMeshAgentDef{.speed = BossCarScript::Speed, .acceleration = 20, .radius = 1.2f});
         auto& drive = car.Add<BossCarScript>();
         drive.stop1 = m.bossCar->stop;
         if (fs::Object* client = people[m.bossCar->client].root) {

@@ -26,7 +26,7 @@ TEST(BossCar, StopsWithinThreeUnitsOfItsStopAndShowsItsClientTwoSecondsLater) {
         client = boss;
         fs::Object& o = s.Create("bossCar");
         o.SetPosition({-40, 0, 0});
-        o.Add<fs::NavMeshAgent>(fs::NavMeshAgentDef{.speed = 1, .acceleration = 6, .radius = 1.2f});
+        o.Add<fs::NavMeshAgent>(fs::NavMeshAgentDef{.speed = 1, .acceleration = 20, .radius = 1.2f});  // the scene's car
         car = &o.Add<BossCarScript>();
         car->stop1 = Stop;
         car->target = boss;
@@ -53,7 +53,8 @@ TEST(BossCar, StopsWithinThreeUnitsOfItsStopAndShowsItsClientTwoSecondsLater) {
     }
     ASSERT_GT(stoppedAt, 0) << "the car never stopped";
     game.Seconds(1);
-    EXPECT_GT(fs::Distance(body.position(), Stop), 1.5f) << "it halts short of the point itself";
+    EXPECT_LT(body.position().x, Stop.x - 0.2f) << "it halts short of the point itself";
+    EXPECT_LE(fs::Distance(body.position(), Stop), BossCarScript::StopRadius);
     // The client gets out 2 s after the stop, not before.
     while (!client->activeSelf() && game.engine().time().time() - stoppedAt < 5) game.Frames(1);
     EXPECT_TRUE(client->activeSelf());

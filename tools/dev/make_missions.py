@@ -177,16 +177,16 @@ M[3] = dict(
 
 # 4 BOILER BOMB: a man crosses the boiler yard to the crate by the middle boiler, works at it, and
 # runs off to the yard's far end if he is left alone.
-crate4 = [-114, GND, 103.5]
-escape4 = [-178, GND, 84]
+crate4 = [-111, GND, 87]
+escape4 = [-152, GND, 102]
 M[4] = dict(
-    characters=[walker("boilerBomber", [[-150, GND, 72], [-128, GND, 86], crate4, [-138, GND, 112], [-162, GND, 100],
-                                        escape4, [-166, GND, 72]],
+    characters=[walker("boilerBomber", [[-142, GND, 76], [-128, GND, 80], crate4, [-126, GND, 100], escape4,
+                                        [-170, GND, 84]],
                        dest=crate4, look="terrorist", clothes=2, item="detonator"),
                 *street_life("passerby", [(NEAR_W, 0.5, None), (AVENUE_NEAR, 1.2, [-6.5, SW, 95])])],
     completionTargets=["boilerBomber"],
-    bomb={"worker": "boilerBomber", "crate": [-114, GND, 105], "escape": escape4},
-    intro=intro([-114, 1, 104], (-40, 40, 20)))
+    bomb={"worker": "boilerBomber", "crate": [-111, GND, 88.5], "escape": escape4},
+    intro=intro([-111, 1, 88], (-40, 40, 20)))
 
 # 5 PICKPOCKET: he runs off along Front Street towards the edge of town; the people he robbed stand
 # about where it happened.
@@ -218,8 +218,8 @@ M[6] = dict(
 # 7 ROOFTOPS: two snipers cross their rooftops to the edge that overlooks the vantage point; the
 # first to get there fails the mission.
 def rooftop(name, x, z0, top, edge, kind, clothes=0):
-    return walker(name, [[x - 4, top, z0], [x + 4, top, z0 - 4], [x - 3, top, z0 - 8], [x + 3, top, edge],
-                         [x + 5, top, z0 + 2]],
+    return walker(name, [[x - 4, top, z0], [x + 4, top, z0 - 2], [x - 4, top, z0 - 6], [x + 4, top, z0 - 8],
+                         [x - 2, top, z0 - 10], [x + 3, top, edge], [x + 5, top, z0 + 1]],
                   dest=[x + 3, top, edge], **soldier(look="terrorist", soldierType=kind, clothes=clothes))
 M[7] = dict(
     characters=[rooftop("rooftopSniper1", -18, 86, ROOF_M18, 74.5, "stopper"),
@@ -275,17 +275,17 @@ M[10] = dict(
 
 # 11 SUICIDE BOMBER: the terrorist works at his bomb beside the containers, then runs off down the
 # east yard.
-crate11 = [137, GND, 92]
+crate11 = [138, GND, 77]
 escape11 = [178, GND, 150]
 M[11] = dict(
-    characters=[walker("suicideBomber", [[176, GND, 70], [150, GND, 76], crate11, [146, GND, 120], escape11,
-                                         [182, GND, 100]],
+    characters=[walker("suicideBomber", [[174, GND, 98], [156, GND, 86], crate11, [150, GND, 100], [156, GND, 126],
+                                         escape11, [182, GND, 120]],
                        dest=crate11, look="terrorist", clothes=4, item="detonator"),
                 passerby("worker1", EAST_YARD, 0.6, 3, leave=[176, GND, 140]),
                 *street_life("passerby", [(NEAR_E, 1.1, None), (AVENUE_NEAR, 2.2, None)])],
     completionTargets=["suicideBomber"],
-    bomb={"worker": "suicideBomber", "crate": [137, GND, 93.5], "escape": escape11},
-    intro=intro([137, 1, 93], (100, 30, 50)))
+    bomb={"worker": "suicideBomber", "crate": [138, GND, 78.5], "escape": escape11},
+    intro=intro([138, 1, 78], (100, 30, 50)))
 
 # 12 SNIPERS ON BOILERS: two snipers keep watch from the boilers' catwalks.
 M[12] = dict(
@@ -512,24 +512,26 @@ M[29] = dict(
     m29_1="coverSniper1", m29_2="coverSniper2",
     intro=intro([130, 4, 100], (100, 40, 50)))
 
-# 30 THE BOSS: Mr. Victor's car comes along the near street and drops him off; his guards hold the
-# street and the avenue's mouth while he makes for the avenue.
-stop30 = [-14, RD, 20]
-escape30 = [-6.5, SW, 44]
+# 30 THE BOSS: Mr. Victor's car comes down the avenue and drops him off at Front Street; his guards
+# hold the crossing while he makes off west along Front Street.
+stop30 = [-2.5, RD, 50]
+escape30 = [-26, SW, 66.5]
 M[30] = dict(
-    characters=[walker("boss", [[-14, SW, 28.5], [-8, SW, 32], escape30, [-6.5, SW, 60], [-20, SW, 40]],
+    characters=[walker("boss", [[-6.5, SW, 50], [-7, SW, 60], [-12, SW, 66.5], escape30, [-30, SW, 53.5],
+                                [-8, SW, 44]],
                        dest=escape30, look="boss"),
-                stander("bossGuard1", [-4, RD, 56], 180, **soldier(look="guard", soldierType="stopper")),
-                stander("bossGuard2", [5, RD, 52], 190, **soldier(look="guard", soldierType="stopper")),
-                stander("bossGuard3", [-30, SW, 29], 160, **soldier(look="soldier", soldierType="stopper")),
-                stander("bossGuard4", [18, ROOF_E64 - 0.9, 101.5], 200, **soldier(look="soldier", soldierType="stopper")),
+                stander("bossGuard1", [-10, RD, 60], 170, **soldier(look="guard", soldierType="stopper")),
+                stander("bossGuard2", [12, RD, 61], 190, **soldier(look="guard", soldierType="stopper")),
+                stander("bossGuard3", [-6, SW, 42], 160, **soldier(look="soldier", soldierType="stopper")),
+                stander("bossGuard4", [-13, ROOF_M18, 74.2], 200, **soldier(look="soldier", soldierType="stopper")),
                 onlooker("waiting1", [20, SW, 15.8], 0, [[40, SW, 15.5], [90, SW, 15.5]], clothes=5),
+                onlooker("waiting2", [15, SW, 67], 200, [[28, SW, 66.5], [60, SW, 66.5]], clothes=1),
                 *street_life("passerby", [(NEAR_E, 0.8, NEAR_EAST_END), (NEAR_W, 2.5, [-70, SW, 15.5]),
-                                          (AVENUE_NEAR, 1.8, None)]),
+                                          (AVENUE_NEAR, 1.8, None), (FRONT_NEAR, 0.2, None)]),
                 *wanderers("wanderer", [[30, SW, 28.5], [-40, SW, 15.5]])],
     completionTargets=["bossGuard1", "bossGuard2", "bossGuard3", "bossGuard4", "boss"],
-    bossCar={"start": [-170, RD, 20], "yaw": 90, "stop": stop30, "client": "boss"},
-    intro=intro([-10, 1, 30], (-80, 35, 40)))
+    bossCar={"start": [-2.5, RD, 140], "yaw": 180, "stop": stop30, "client": "boss"},
+    intro=intro([0, 1, 52], (-80, 35, 40)))
 
 for n, m in sorted(M.items()):
     doc = {"mission": n, **m}
