@@ -358,19 +358,21 @@ void StageMissionInterface(fs::Scene& s, const MissionSceneParts& parts) {
     // The dialog box: the briefing panel is its first child, the objective panel its second.
     fs::Object& dialogBox = Node(s, canvasObject, "dialogBox", A::Bottom, {0, -24}, {900, 190});
     g.dialogBox = dialogBox;
+    // The intro types into the first text under each panel, so the texts come before their captions.
     fs::Object& briefing = Node(s, dialogBox, "briefingPanel", A::Center, {0, 0}, {900, 190});
     Picture(briefing, sp.flat, PanelDark).sliceScale = 1.2f;
-    TextNode(s, briefing, "briefingTitle", "BRIEFING", A::TopLeft, {28, 16}, {300, 30}, 22, {1, 0.65f, 0, 1},
-             fs::TextAlign::Left, true);
     fs::Text& briefingText = TextNode(s, briefing, "missionDetails", "", A::TopLeft, {28, 52}, {720, 120}, 26, White,
                                       fs::TextAlign::Left);
     briefingText.wrap = true;
+    briefingText.verticalAlign = fs::VerticalAlign::Top;
+    TextNode(s, briefing, "briefingTitle", "BRIEFING", A::TopLeft, {28, 16}, {300, 30}, 22, {1, 0.65f, 0, 1},
+             fs::TextAlign::Left, true);
     briefing.Hide();
     fs::Object& objective = Node(s, dialogBox, "objectivePanel", A::Center, {0, -40}, {700, 90});
     Picture(objective, sp.flat, PanelDark).sliceScale = 1.2f;
+    TextNode(s, objective, "mainObjective", "", A::TopLeft, {24, 40}, {650, 40}, 28, White, fs::TextAlign::Left, true);
     TextNode(s, objective, "objectiveTitle", "OBJECTIVE", A::TopLeft, {24, 10}, {300, 26}, 20, {1, 0.65f, 0, 1},
              fs::TextAlign::Left, true);
-    TextNode(s, objective, "mainObjective", "", A::TopLeft, {24, 40}, {650, 40}, 28, White, fs::TextAlign::Left, true);
     objective.Hide();
     auto& slide = dialogBox.Add<fs::Animator>(content::DialogBoxSlides(
         [](fs::Object& box, float y) {
