@@ -312,10 +312,14 @@ TEST(MissionPlay, TheDoubleRewardAdvertPaysTheMissionsCashOnce) {
     const int paid = run.prefs().Get(keys::cash);
     EXPECT_EQ(paid, 250);
     run.Press("DoubleReward");
+    ASSERT_TRUE(run.Until([&] { return run.Shown("advertCard"); }, 200)) << "the rewarded advert never showed";
+    EXPECT_EQ(run.Text("advertCountdown").rfind("Reward in ", 0), 0u) << run.Text("advertCountdown");
+    EXPECT_EQ(run.prefs().Get(keys::cash), paid) << "nothing is paid before the advert's countdown ends";
     ASSERT_TRUE(run.Until([&] { return run.prefs().Get(keys::cash) != paid; }, 4000)) << "the advert never paid";
     EXPECT_EQ(run.prefs().Get(keys::cash), 500);
     run.Frames(200);
     EXPECT_EQ(run.prefs().Get(keys::cash), 500);
+    EXPECT_FALSE(run.Shown("advertCard"));
     EXPECT_TRUE(Logged(run, "DoubleReward1"));
 }
 
