@@ -202,7 +202,8 @@ void StageMissionInterface(fs::Scene& s, const MissionSceneParts& parts) {
     zoom.vertical = true;
     zoom.minValue = 30;  // fully out at the bottom
     zoom.maxValue = 5;   // 10 X at the top
-    zoom.wholeNumbers = true;
+    // Continuous: the read-out rounds, the gauge steps, and the scope keeps its state between 28 and 29.
+    zoom.wholeNumbers = false;
     zoom.wheelStep = -1;
     zoom.SetValue(30);
     g.zoomer = zoom;

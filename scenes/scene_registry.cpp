@@ -3,6 +3,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/keep_across_loads.h"
 #include "platform/core/scene_manager.h"
+#include "scenes/advert_card.h"
 #include "scenes/humanoid_parade.h"
 #include "services/admob_ads_manager.h"
 #include "services/fire_base_init.h"
@@ -33,6 +34,8 @@ void BuildServiceObjects(fs::Scene& scene) {
     manager.IosAndroid_ID = {BuildSettings::iosAppId, BuildSettings::iosInterstitialId, BuildSettings::iosVideoId,
                              BuildSettings::iosRewardedId};
     manager.consentPartner = BuildSettings::consentPartner;
+
+    BuildAdvertCard(scene);
 }
 
 namespace {
