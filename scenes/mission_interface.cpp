@@ -235,6 +235,38 @@ void StageMissionInterface(fs::Scene& s, const MissionSceneParts& parts) {
     blood.Hide();
     g.bloodUi = blood;
 
+    // --- the intro (drawn under the panels, which cover it once the mission ends) ----------------------
+    // The dialog box: the briefing panel is its first child, the objective panel its second. It
+    // slides between BoxShownY and BoxHiddenY (below the screen's bottom edge).
+    constexpr float BoxShownY = -24, BoxHiddenY = 260, BoxHeight = 190, ObjectiveY = 100;
+    fs::Object& dialogBox = Node(s, canvasObject, "dialogBox", A::Bottom, {0, BoxShownY}, {900, BoxHeight});
+    g.dialogBox = dialogBox;
+    // The intro types into the first text under each panel, so the texts come before their captions.
+    fs::Object& briefing = Node(s, dialogBox, "briefingPanel", A::Center, {0, 0}, {900, BoxHeight});
+    Picture(briefing, sp.flat, PanelDark).sliceScale = 1.2f;
+    fs::Text& briefingText = TextNode(s, briefing, "missionDetails", "", A::TopLeft, {28, 52}, {720, 120}, 26, White,
+                                      fs::TextAlign::Left);
+    briefingText.wrap = true;
+    briefingText.verticalAlign = fs::VerticalAlign::Top;
+    TextNode(s, briefing, "briefingTitle", "BRIEFING", A::TopLeft, {28, 16}, {300, 30}, 22, {1, 0.65f, 0, 1},
+             fs::TextAlign::Left, true);
+    briefing.Hide();
+    // The objective rides far above the box: as the box slides out at the bottom, it drops in under
+    // the level label and stays there as the mission's reminder.
+    const float aboveBox = ObjectiveY - (720 + BoxHiddenY - BoxHeight / 2);
+    fs::Object& objective = Node(s, dialogBox, "objectivePanel", A::Center, {0, aboveBox}, {600, 66});
+    Picture(objective, sp.flat, PanelDark).raycastTarget = false;
+    TextNode(s, objective, "mainObjective", "", A::Left, {150, 0}, {440, 40}, 24, White, fs::TextAlign::Left, true);
+    TextNode(s, objective, "objectiveTitle", "OBJECTIVE", A::Left, {20, 0}, {130, 30}, 18, {1, 0.65f, 0, 1},
+             fs::TextAlign::Left, true);
+    objective.Hide();
+    auto& slide = dialogBox.Add<fs::Animator>(content::DialogBoxSlides(
+        [](fs::Object& box, float y) {
+            if (auto* r = box.Get<fs::UiRect>()) r->position.y = y;
+        },
+        BoxHiddenY, BoxShownY));
+    g.DiologBoxAnim = slide;
+
     // --- the panels -------------------------------------------------------------------------------------
     // Pause.
     fs::Object& pauseUi = Panel(s, canvasObject, "pauseUi");
@@ -355,33 +387,6 @@ void StageMissionInterface(fs::Scene& s, const MissionSceneParts& parts) {
                 PanelDark, "failedMainMenuButton");
     }
 
-    // --- the intro -----------------------------------------------------------------------------------
-    // The dialog box: the briefing panel is its first child, the objective panel its second.
-    fs::Object& dialogBox = Node(s, canvasObject, "dialogBox", A::Bottom, {0, -24}, {900, 190});
-    g.dialogBox = dialogBox;
-    // The intro types into the first text under each panel, so the texts come before their captions.
-    fs::Object& briefing = Node(s, dialogBox, "briefingPanel", A::Center, {0, 0}, {900, 190});
-    Picture(briefing, sp.flat, PanelDark).sliceScale = 1.2f;
-    fs::Text& briefingText = TextNode(s, briefing, "missionDetails", "", A::TopLeft, {28, 52}, {720, 120}, 26, White,
-                                      fs::TextAlign::Left);
-    briefingText.wrap = true;
-    briefingText.verticalAlign = fs::VerticalAlign::Top;
-    TextNode(s, briefing, "briefingTitle", "BRIEFING", A::TopLeft, {28, 16}, {300, 30}, 22, {1, 0.65f, 0, 1},
-             fs::TextAlign::Left, true);
-    briefing.Hide();
-    fs::Object& objective = Node(s, dialogBox, "objectivePanel", A::Center, {0, -40}, {700, 90});
-    Picture(objective, sp.flat, PanelDark).sliceScale = 1.2f;
-    TextNode(s, objective, "mainObjective", "", A::TopLeft, {24, 40}, {650, 40}, 28, White, fs::TextAlign::Left, true);
-    TextNode(s, objective, "objectiveTitle", "OBJECTIVE", A::TopLeft, {24, 10}, {300, 26}, 20, {1, 0.65f, 0, 1},
-             fs::TextAlign::Left, true);
-    objective.Hide();
-    auto& slide = dialogBox.Add<fs::Animator>(content::DialogBoxSlides(
-        [](fs::Object& box, float y) {
-            if (auto* r = box.Get<fs::UiRect>()) r->position.y = y;
-        },
-        260, -24));
-    g.DiologBoxAnim = slide;
-
     fs::Object& cut = s.Create("CutScene");
     auto& intro = cut.Add<CutScene>();
     intro.General = g;
@@ -415,7 +420,9 @@ void StageMissionInterface(fs::Scene& s, const MissionSceneParts& parts) {
     // --- the tutorial of mission 1 -----------------------------------------------------------------------
     fs::Object& tutorialRoot = FillNode(s, canvasObject, "tutorial");
     tutorialRoot.Add<fs::UiGroup>().blocksPointer = false;
-    auto& tutorial = tutorialRoot.Add<TutorialScript>();
+    // The tutorial's behaviour sits on a shown object: one on the hidden overlay would never wake,
+    // and the intro would find no tutorial to start.
+    auto& tutorial = s.Create("TutorialScript").Add<TutorialScript>();
     tutorial.tutorial = tutorialRoot;
     auto hint = [&](const std::string& name, const std::string& text, Vec2 where, Vec2 offset) -> fs::Object& {
         fs::Object& h = Node(s, tutorialRoot, name, where, offset, {420, 70});
