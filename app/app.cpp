@@ -7,6 +7,7 @@
 #include "platform/paths/paths.h"
 #include "scenes/scene_registry.h"
 #include "scenes/ui_builder.h"
+#include "state/build_settings.h"
 #include "state/keys.h"
 
 App::App(const Options& options) : options_(options) {
@@ -57,6 +58,7 @@ App::App(const Options& options) : options_(options) {
         interface_.SetScreenSize(window_->drawableSize());
     }
 
+    if (options_.quickBoot) BuildSettings::quickBoot = true;
     fs::SceneManager& scenes = engine_->scenes();
     RegisterGameScenes(scenes);
     if (!scenes.IsRegistered(options_.scene)) {
