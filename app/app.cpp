@@ -15,6 +15,7 @@ App::App(const Options& options) : options_(options) {
     prewarm_ = std::thread([] {
         ui::SharedSounds();
         ui::SharedSprites();
+        ui::SharedMissionSprites();
     });
     if (!options_.logFile.empty()) console_.OpenLogFile(options_.logFile);
     console_.EchoToStdout(options_.console);

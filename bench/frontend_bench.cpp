@@ -10,8 +10,13 @@
 #include <memory>
 
 #include "app/app.h"
+#include "platform/core/engine.h"
 #include "platform/store/preference_store.h"
+#include "platform/ui/interface.h"
+#include "platform/window/window.h"
 #include "scenes/scene_registry.h"
+#include "scenes/ui_builder.h"
+#include "state/keys.h"
 #include "state/scenes.h"
 #include "tests/support/test_game.h"
 
@@ -58,5 +63,45 @@ void BM_ColdStartToFirstBootFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ColdStartToFirstBootFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+/// The boot screen hands over to the main menu, as at 11 seconds of a launch: a fresh offscreen
+/// window shows two boot frames, then the timed frame switches to the menu, builds it, starts it
+/// and draws it. The shared pictures and sounds are ready by then (they are made while the boot
+/// screen shows). The argument is 1 for a returning player, 0 for the first start with the gift.
+void BM_OpenMainMenu(benchmark::State& state) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    ui::SharedSprites();
+    ui::SharedSounds();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto game = std::make_unique<test::TestGame>();
+        auto screen = std::make_unique<fs::Interface>();
+        fs::WindowDef def;
+        def.offscreen = true;
+        auto window = fs::Window::Open(def, *screen, game->console());
+        if (!window) {
+            state.SkipWithError("offscreen OpenGL is not available");
+            break;
+        }
+        game->engine().SetRenderer(&window->renderer());
+        game->engine().SetInterface(screen.get());
+        game->prefs().Set(keys::init, static_cast<int>(state.range(0)));
+        RegisterGameScenes(game->engine().scenes());
+        game->engine().scenes().LoadFirst(scenes::Boot);
+        game->Frames(2);
+        window->Present();
+        game->engine().scenes().Load(scenes::MainMenu);
+        state.ResumeTiming();
+        game->Frames(1);
+        window->Present();
+        state.PauseTiming();
+        if (game->engine().scenes().activeNumber() != scenes::MainMenu) state.SkipWithError("the menu did not open");
+        game->engine().Shutdown();
+        window.reset();
+        game.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_OpenMainMenu)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace

@@ -1,7 +1,7 @@
 // Scene 0, the first thing the player sees: the town at dusk, the title, the boot bar, and the
 // update prompt when this build is older than the newest one. It also makes the objects every
-// later scene reaches (analytics, adverts). Everything here is drawn from the light pictures, so
-// the first frame does not wait for the shared interface set.
+// later scene reaches (analytics, adverts), once its first frame is up. Everything here is drawn
+// from the light pictures, so the first frame does not wait for the shared interface set.
 
 #include <string>
 
@@ -18,6 +18,20 @@ using frontend::TextAt;
 namespace {
 
 namespace A = fs::anchor;
+
+/// The objects every scene reaches (analytics, adverts and the advert card) are made just after
+/// the boot screen's first picture: the player sees it sooner, and nothing needs them before the
+/// interstitial at eight seconds.
+class ServiceObjectsAfterFirstFrame : public fs::Behaviour {
+public:
+    void Start() override { StartRoutine(Make()); }
+
+private:
+    fs::Routine Make() {
+        co_await fs::NextFrame();
+        BuildServiceObjects(scene());
+    }
+};
 
 fs::Button& BootButton(fs::Scene& s, fs::Object& parent, const std::string& name, const std::string& text, Vec2 where,
                        Vec2 offset, Vec2 size, Color32 color) {
@@ -59,7 +73,7 @@ void VersionPrompt(fs::Scene& s, fs::Object& canvas) {
 }  // namespace
 
 void BuildBootScene(fs::Scene& s) {
-    BuildServiceObjects(s);
+    s.Create("ServiceObjects").Add<ServiceObjectsAfterFirstFrame>();
     fs::Object& canvas = MakeCanvas(s, "canvas");
     frontend::Backdrop(s, canvas, 30);
 

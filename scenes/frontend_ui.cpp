@@ -99,17 +99,22 @@ void Skyline(Painter& p, Dice& dice, int base, float lo, float hi, Rgb wall, flo
 fs::SpriteRef PaintBackdrop() {
     Painter p(640, 360);
     const int horizon = 250;
-    // Dusk: deep blue above, warm at the horizon, and the low sun to the right.
+    // Dusk: deep blue above, warm at the horizon, and the low sun to the right. The gradient is
+    // one colour a row; the sun's glow is added where it still shows.
     const Rgb top{0.05f, 0.07f, 0.14f}, mid{0.20f, 0.19f, 0.33f}, low{0.93f, 0.50f, 0.25f};
     const Vec2 sun{452, 238};
-    for (int y = 0; y < p.h; ++y)
-        for (int x = 0; x < p.w; ++x) {
-            const float t = static_cast<float>(y) / horizon;
-            Rgb c = t < 0.55f ? Mix(top, mid, Smooth(0, 0.55f, t)) : Mix(mid, low, Smooth(0.55f, 1.0f, t));
+    for (int y = 0; y < p.h; ++y) {
+        const float t = static_cast<float>(y) / horizon;
+        const Rgb row = t < 0.55f ? Mix(top, mid, Smooth(0, 0.55f, t)) : Mix(mid, low, Smooth(0.55f, 1.0f, t));
+        for (int x = 0; x < p.w; ++x) p.at(x, y) = row;
+    }
+    constexpr float GlowReach = 330;  // beyond this the glow adds less than a thousandth
+    for (int y = std::max(0, int(sun.y - GlowReach)); y < std::min(p.h, int(sun.y + GlowReach)); ++y)
+        for (int x = std::max(0, int(sun.x - GlowReach)); x < std::min(p.w, int(sun.x + GlowReach)); ++x) {
             const float d = glm::length(Vec2(x, y) - sun);
-            const float glow = std::exp(-d / 70.0f) * 0.9f + std::exp(-d / 16.0f) * 0.6f;
-            c = Mix(c, {1.0f, 0.86f, 0.6f}, std::min(glow, 1.0f));
-            p.at(x, y) = c;
+            if (d > GlowReach) continue;
+            const float glow = std::exp(-d / 70.0f) * 0.9f + (d < 110 ? std::exp(-d / 16.0f) * 0.6f : 0.0f);
+            p.at(x, y) = Mix(p.at(x, y), {1.0f, 0.86f, 0.6f}, std::min(glow, 1.0f));
         }
     Dice dice(1337);
     Skyline(p, dice, horizon + 4, 20, 60, {0.34f, 0.24f, 0.33f}, 0, {});
@@ -117,8 +122,9 @@ fs::SpriteRef PaintBackdrop() {
     Skyline(p, dice, horizon + 70, 40, 140, {0.06f, 0.06f, 0.09f}, 0.2f, {1.0f, 0.82f, 0.5f});
     // A faint reticle over the sun's side of the town: the game seen through the scope.
     const Vec2 c{452, 200};
-    for (int y = 0; y < p.h; ++y)
-        for (int x = 0; x < p.w; ++x) {
+    constexpr int Reach = 124;
+    for (int y = std::max(0, int(c.y) - Reach); y < std::min(p.h, int(c.y) + Reach); ++y)
+        for (int x = std::max(0, int(c.x) - Reach); x < std::min(p.w, int(c.x) + Reach); ++x) {
             const Vec2 q = Vec2(x + 0.5f, y + 0.5f) - c;
             const float r = glm::length(q);
             float a = std::clamp(1.2f - std::abs(r - 118), 0.0f, 1.0f) * 0.22f;
@@ -130,12 +136,15 @@ fs::SpriteRef PaintBackdrop() {
             p.Blend(x, y, {1, 1, 1}, a);
         }
     // Darker towards the edges, so panels read well over it.
-    for (int y = 0; y < p.h; ++y)
+    for (int y = 0; y < p.h; ++y) {
+        const float dy = (y - p.h * 0.5f) / (p.h * 0.5f);
         for (int x = 0; x < p.w; ++x) {
-            const float dx = (x - p.w * 0.5f) / (p.w * 0.5f), dy = (y - p.h * 0.5f) / (p.h * 0.5f);
-            const float v = std::clamp((dx * dx + dy * dy) * 0.45f, 0.0f, 0.6f);
-            p.Blend(x, y, {0, 0, 0}, v);
+            const float dx = (x - p.w * 0.5f) / (p.w * 0.5f);
+            const float v = std::min((dx * dx + dy * dy) * 0.45f, 0.6f);
+            Rgb& d = p.at(x, y);
+            d = {d.r * (1 - v), d.g * (1 - v), d.b * (1 - v)};
         }
+    }
     return p.Sprite("backdrop");
 }
 
@@ -189,7 +198,7 @@ fs::Image& ProgressBar(fs::Scene& s, fs::Object& parent, const std::string& name
                        Color32 color) {
     const fs::SpriteRef& flat = BootSprites().bar;
     fs::Object& track = ui::Node(s, parent, name + "Track", where, offset, size);
-    ui::Picture(track, flat, {0, 0, 0, 150}).raycastTarget = false;
+    ui::Picture(track, flat, {255, 255, 255, 40}).raycastTarget = false;
     fs::Object& fillObject = ui::FillNode(s, track, name, size.y > 12 ? 3 : 1);
     fs::Image& fill = ui::Picture(fillObject, flat, color);
     fill.filled = true;

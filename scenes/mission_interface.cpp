@@ -84,6 +84,7 @@ fs::Text& Figure(fs::Scene& s, fs::Object& card, const std::string& name, const 
 
 void StageMissionInterface(fs::Scene& s, const MissionSceneParts& parts) {
     const Sprites& sp = SharedSprites();
+    const MissionSprites& big = SharedMissionSprites();
     const Sounds& snd = SharedSounds();
 
     fs::Object& controllerObject = s.Create("gameController");
@@ -174,12 +175,12 @@ void StageMissionInterface(fs::Scene& s, const MissionSceneParts& parts) {
     fs::Object& scope = FillNode(s, crosshair, "scopePanel");
     g.scopePanel = scope;
     fs::Object& gpScope = FillNode(s, scope, "gpScope");
-    fs::Image& scopeImage = Picture(gpScope, sp.scopes[0]);
+    fs::Image& scopeImage = Picture(gpScope, big.scopes[0]);
     scopeImage.preserveAspect = false;
     auto& scopes = scope.Add<ScopeController>();
     scopes.gpScope = scopeImage;
     for (int k = 0; k < 8; ++k) {
-        scopes.scopeList.push_back(sp.scopes[k]);
+        scopes.scopeList.push_back(big.scopes[k]);
         // A small maker's mark under the reticle says which scope is mounted.
         fs::Object& mark = Node(s, scope, "scope" + std::to_string(k), A::Bottom, {0, -40}, {300, 28});
         Label(mark, content::ScopeName(k), 16, {1, 1, 1, 0.55f}, fs::TextAlign::Center);
@@ -231,7 +232,7 @@ void StageMissionInterface(fs::Scene& s, const MissionSceneParts& parts) {
     headShot.Hide();
     g.headShot = headShot;
     fs::Object& blood = FillNode(s, canvasObject, "bloodUi");
-    Picture(blood, sp.blood).raycastTarget = false;
+    Picture(blood, big.blood).raycastTarget = false;
     blood.Hide();
     g.bloodUi = blood;
 
