@@ -11,9 +11,11 @@
 #include "platform/clock/clock.h"
 #include "platform/input/input.h"
 #include "platform/store/preference_store.h"
+#include "platform/ui/interface.h"
 #include "platform/ui/widgets.h"
 #include "scenes/frontend_ui.h"
 #include "state/keys.h"
+#include "state/scenes.h"
 #include "tests/frontend/front_end.h"
 
 namespace {
@@ -142,6 +144,24 @@ TEST(Energy, TheSpaceKeySpendsAUnitAndRestartsTheCountdown) {
     e.f.prefs().Set(keys::energy, 0);
     e.f.game().FrameWith([](fs::Input& in) { in.TapKey(fs::Key::Space); });
     EXPECT_EQ(e.energy(), 0) << "never below 0";
+}
+
+TEST(Energy, ASpaceTypedIntoTheNameFieldSpendsNothing) {
+    FrontEnd f;
+    f.prefs().Set(keys::init, 1);
+    f.Open(scenes::MainMenu);
+    f.Frames(1);
+    f.Press("Settings");
+    f.Frames(1);
+    const fs::Rect box = f.ui().FindPlaced(*f.Find("nameInput"))->ScreenBounds();
+    const fs::Vec2 at = box.center();
+    f.game().FrameWith([at](fs::Input& in) {
+        in.FingerDown(fs::Input::MouseFinger, at);
+        in.FingerUp(fs::Input::MouseFinger, at);
+    });
+    ASSERT_TRUE(f.ui().wantsTextInput()) << "the tap put the name field into editing";
+    f.game().FrameWith([](fs::Input& in) { in.TapKey(fs::Key::Space); });
+    EXPECT_EQ(f.prefs().Get(keys::energy), 10);
 }
 
 TEST(Energy, AnUnreadableReferenceCountsAsLongAgoAndSaysSo) {
