@@ -199,7 +199,10 @@ fs::Routine MainMenu::checkInternetConnection() {
     // The answer is handed to the main thread; if the menu has gone by then, nobody waits for it.
     auto answer = std::make_shared<std::optional<bool>>();
     web->Get(probeUrl, [answer](bool ok) { *answer = ok; });
-    co_await fs::WaitUntil([answer] { return answer->has_value(); });
+    // The condition holds a plain pointer (this routine keeps `answer` alive while it waits): g++ 12
+    // destroys a temporary inside co_await twice, which a captured shared_ptr does not survive.
+    const std::optional<bool>* arrived = answer.get();
+    co_await fs::WaitUntil([arrived] { return arrived->has_value(); });
     connectionStatus = **answer;
 }
 
