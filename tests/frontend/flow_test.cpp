@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "campaign/region_selection.h"
+#include "frontend/main_menu.h"
 #include "mission/general.h"
 #include "platform/core/engine.h"
 #include "platform/store/preference_store.h"
@@ -84,6 +85,25 @@ TEST(Flow, ReplayCostsAnEnergyPointAndRestartDoesNot) {
             EXPECT_FALSE(f.Shown("PlayerControles")) << "the mission starts again with its intro";
         }
     }
+}
+
+// The developer's level shortcut reloads the menu at once with the mission to play written; the
+// menu's own start then puts back the next mission, as it does on every start.
+TEST(Flow, TheTemporaryLevelShortcutReopensTheMenu) {
+    FrontEnd f;
+    f.prefs().Set(keys::init, 1);
+    f.prefs().Set(keys::nextmission, 4);
+    TemporaryLevelScript* shortcut = nullptr;
+    f.game().Open(73, [&shortcut](fs::Scene& s) { shortcut = &s.Create("levels").Add<TemporaryLevelScript>(); });
+    f.Frames(1);
+    f.prefs().Set(keys::energy, 0);
+    shortcut->Level(12);
+    EXPECT_EQ(f.prefs().Get(keys::currentmission), 12);
+    EXPECT_EQ(MainMenu::leveltoload, scenes::Loading);
+    f.Frames(1);
+    EXPECT_EQ(f.scene(), scenes::MainMenu) << "at once, not in the background";
+    EXPECT_EQ(f.prefs().Get(keys::currentmission), 4);
+    EXPECT_EQ(f.prefs().Get(keys::energy), 10);
 }
 
 }  // namespace
