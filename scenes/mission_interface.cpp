@@ -9,6 +9,7 @@
 #include "characters/tutorial_script.h"
 #include "content/cutscene.h"
 #include "content/sprites.h"
+#include "mission/desktop_controls.h"
 #include "mission/general.h"
 #include "mission/player_controller.h"
 #include "platform/anim/animation.h"
@@ -89,6 +90,7 @@ void StageMissionInterface(fs::Scene& s, const MissionSceneParts& parts) {
 
     fs::Object& controllerObject = s.Create("gameController");
     General& g = controllerObject.Add<General>();
+    controllerObject.Add<DesktopControls>();
     g.levels = parts.levels;
     g.player = parts.controller;
     g.m25 = parts.m25;

@@ -263,6 +263,27 @@ TEST(MissionPlay, ScopeOpensAfterItsDelayAndTheSliderKeepsItBetween28And29) {
     }
 }
 
+TEST(MissionPlay, OnADesktopAClickOnTheViewFiresAndEscapePausesAndResumes) {
+    MissionRun run(2);
+    run.SkipIntro();
+    AimAtTheRoof(run);
+    const double clicked = run.gameTime();
+    run.Run("tap 420 360\nframes 1");
+    run.GameSeconds(0.4);
+    EXPECT_TRUE(run.app().audio().FindPlay("rifle_shot", clicked + Player_Controller::TriggerDelay, 0.05));
+    run.Run("tap 1055 605\nframes 1");  // on the fire button itself, locked by the shot: nothing more
+    run.GameSeconds(0.4);
+    run.Run("key Escape\nframes 3");
+    EXPECT_TRUE(run.Shown("pauseUi"));
+    EXPECT_TRUE(General::pause);
+    run.Run("key Escape\nframes 3");
+    EXPECT_FALSE(run.Shown("pauseUi"));
+    EXPECT_FALSE(General::pause);
+    int shots = 0;
+    for (const fs::PlayRecord& p : run.app().audio().played()) shots += p.clip == "rifle_shot";
+    EXPECT_EQ(shots, 1);
+}
+
 // --- the outcome and its pay ----------------------------------------------------------------------
 
 TEST(MissionPlay, RewardAndUnlockByMissionNumber) {

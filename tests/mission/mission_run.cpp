@@ -4,6 +4,7 @@
 
 #include "app/script.h"
 #include "app/script_physics.h"
+#include "app/script_view.h"
 #include "characters/character_generic_handler.h"
 #include "characters/mission4.h"
 #include "mission/general.h"
@@ -67,6 +68,7 @@ double MissionRun::gameTime() { return app_->engine().time().time(); }
 
 void MissionRun::Run(const std::string& lines) {
     Script script(*app_, out_);
+    AddViewCommands(script, *app_);
     ASSERT_EQ(script.Run(lines, "test"), 0) << out_.str();
 }
 
