@@ -5,14 +5,18 @@
 #include <thread>
 
 #include "platform/paths/paths.h"
+#include "scenes/frontend_ui.h"
 #include "scenes/scene_registry.h"
 #include "scenes/ui_builder.h"
 #include "state/build_settings.h"
 #include "state/keys.h"
 
 App::App(const Options& options) : options_(options) {
-    // The game's sounds and interface pictures are made once, while the first scene opens.
+    // The game's sounds and interface pictures are made once, while the first scene opens; the
+    // boot screen's own pictures first, while the window opens.
     prewarm_ = std::thread([] {
+        frontend::BackdropPicture();
+        frontend::BootSprites();
         ui::SharedSounds();
         ui::SharedSprites();
         ui::SharedMissionSprites();
