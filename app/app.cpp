@@ -5,15 +5,21 @@
 #include <thread>
 
 #include "platform/paths/paths.h"
+#include "scenes/frontend_ui.h"
 #include "scenes/scene_registry.h"
 #include "scenes/ui_builder.h"
+#include "state/build_settings.h"
 #include "state/keys.h"
 
 App::App(const Options& options) : options_(options) {
-    // The game's sounds and interface pictures are made once, while the first scene opens.
+    // The game's sounds and interface pictures are made once, while the first scene opens; the
+    // boot screen's own pictures first, while the window opens.
     prewarm_ = std::thread([] {
+        frontend::BackdropPicture();
+        frontend::BootSprites();
         ui::SharedSounds();
         ui::SharedSprites();
+        ui::SharedMissionSprites();
     });
     if (!options_.logFile.empty()) console_.OpenLogFile(options_.logFile);
     console_.EchoToStdout(options_.console);
@@ -25,6 +31,8 @@ App::App(const Options& options) : options_(options) {
     host.seed = options_.seed.value_or(
         fixedTime ? 1 : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
     host.ads.seed = host.seed;
+    // A player closes an advert with the card's button; a fixed-time run cannot, so it closes by itself.
+    host.ads.autoClose = fixedTime;
     if (options_.offline) {
         host.network = fs::Reachability::NotReachable;
         host.webAnswer = false;
@@ -55,6 +63,7 @@ App::App(const Options& options) : options_(options) {
         interface_.SetScreenSize(window_->drawableSize());
     }
 
+    if (options_.quickBoot) BuildSettings::quickBoot = true;
     fs::SceneManager& scenes = engine_->scenes();
     RegisterGameScenes(scenes);
     if (!scenes.IsRegistered(options_.scene)) {

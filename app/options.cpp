@@ -53,6 +53,7 @@ Modes (the default opens a window):
 What to run:
   --scene N             open scene N first (default 0, the boot screen)
   --mission N           store "currentmission" = N before the first scene opens
+  --quick-boot          the reduced boot screen: no bar and no advert, the menu after 5 s
   --frames K            run K frames, then exit
   --seconds S           run S seconds of frames, then exit
   --fps F               frames per second of the fixed frame time (default 40)
@@ -110,6 +111,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             o.console = true;
         } else if (a == "--offline") {
             o.offline = true;
+        } else if (a == "--quick-boot") {
+            o.quickBoot = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--scene") {

@@ -26,6 +26,7 @@ struct Options {
     std::string logFile;
     bool console = false;
     bool offline = false;
+    bool quickBoot = false;  ///< the reduced boot screen (no bar, no advert)
     std::string script;
     std::string screenshot;
     int width = 1280;

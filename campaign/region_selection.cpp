@@ -55,6 +55,8 @@ void RegionSelection::MissionHandlerChapter1() {
     if (auto* t = missionName.get()) t->SetText(entry->title);
     if (auto* t = missionDetails.get()) t->SetText(entry->description);
     if (auto* t = mainObjective.get()) t->SetText(entry->objective);
+    shownDetails = entry->description;
+    shownObjective = entry->objective;
     if (auto* t = cashReward.get()) t->SetText(Chapter1Labels::cashReward);
     if (auto* t = goldReward.get()) t->SetText(Chapter1Labels::goldReward);
     if (auto* t = energyRequired.get()) t->SetText(Chapter1Labels::energyRequired);

@@ -37,6 +37,8 @@ void CutScene::time() {
 std::string CutScene::Briefing() const {
     if (RegionSelection* list = RegionSelection::instance.get())
         if (fs::Text* t = list->missionDetails.get()) return t->text();
+    if (!RegionSelection::shownDetails.empty()) return RegionSelection::shownDetails;
+    // Opened straight onto a mission (no list shown since launch): the mission's own briefing.
     if (const Chapter1Mission* m = Chapter1Catalogue(prefs().Get(keys::currentmission))) return std::string(m->description);
     return {};
 }
@@ -44,6 +46,7 @@ std::string CutScene::Briefing() const {
 std::string CutScene::Objective() const {
     if (RegionSelection* list = RegionSelection::instance.get())
         if (fs::Text* t = list->mainObjective.get()) return t->text();
+    if (!RegionSelection::shownObjective.empty()) return RegionSelection::shownObjective;
     if (const Chapter1Mission* m = Chapter1Catalogue(prefs().Get(keys::currentmission))) return std::string(m->objective);
     return {};
 }

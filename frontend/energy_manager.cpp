@@ -3,9 +3,11 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/core/engine.h"
 #include "platform/core/services.h"
 #include "platform/input/input.h"
 #include "platform/store/preference_store.h"
+#include "platform/ui/interface.h"
 #include "state/keys.h"
 #include "state/stored_time.h"
 
@@ -65,7 +67,9 @@ void EnergyManager::Update() {
     const std::string count = std::to_string(prefs().Get(keys::energy)) + " / 10";
     if (fs::Text* t = currentEnergyTextBox.get()) t->SetText(count);
     if (fs::Text* t = regionEnergy.get()) t->SetText(count);
-    if (input().GetKeyDown(fs::Key::Space)) Reduceenergy();
+    // A space typed into a text field (the player's name) is not the developer key.
+    const auto* kit = dynamic_cast<const fs::Interface*>(engine().interface());
+    if (input().GetKeyDown(fs::Key::Space) && !(kit && kit->wantsTextInput())) Reduceenergy();
     energy = prefs().Get(keys::energy);
     if (energy >= MaxEnergy) {
         if (fs::Text* t = energyTimer.get()) t->SetText("");

@@ -1,9 +1,13 @@
 #include "frontend/loading.h"
 
 #include "frontend/main_menu.h"
+#include "platform/core/time.h"
 #include "services/admob_ads_manager.h"
 
 void Loading::Start() {
+    // The screen that opened this one may have frozen the game behind a panel; a loader waits and
+    // fills its bar in game time, so the clock runs again here.
+    time().SetTimeScale(1);
     if (AdmobAdsManager* ads = AdmobAdsManager::Instance.get()) ads->ShowInterstitial();
     StartRoutine(LoadAsync(MainMenu::leveltoload));
 }

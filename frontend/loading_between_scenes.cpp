@@ -1,6 +1,13 @@
 #include "frontend/loading_between_scenes.h"
 
-void LoadingBetweenScenesScript::Start() { StartRoutine(LoadLevel()); }
+#include "platform/core/time.h"
+
+void LoadingBetweenScenesScript::Start() {
+    // The mission's main-menu buttons sit on panels that froze the game (game-time scale 0); the
+    // wait below is in game time and would never end, so the clock runs again here.
+    time().SetTimeScale(1);
+    StartRoutine(LoadLevel());
+}
 
 fs::Routine LoadingBetweenScenesScript::LoadLevel() {
     co_await fs::Wait(loadingTimer);

@@ -53,6 +53,12 @@ void StepVolume(fs::Audio* audio, float delta) {
     if (delta < 0 && audio->volume() > 0.0f) audio->SetVolume(audio->volume() + delta);
 }
 
+/// The menu's sliders are the controls that last (every frame copies them into the settings), so
+/// a step moves its slider too; otherwise the next frame would put the old value back.
+void FollowStep(const fs::Ref<fs::Slider>& slider, float value) {
+    if (fs::Slider* s = slider.get()) s->SetValue(value);
+}
+
 }  // namespace
 
 int XpThreshold(int level) {
@@ -193,7 +199,10 @@ fs::Routine MainMenu::checkInternetConnection() {
     // The answer is handed to the main thread; if the menu has gone by then, nobody waits for it.
     auto answer = std::make_shared<std::optional<bool>>();
     web->Get(probeUrl, [answer](bool ok) { *answer = ok; });
-    co_await fs::WaitUntil([answer] { return answer->has_value(); });
+    // The condition holds a plain pointer (this routine keeps `answer` alive while it waits): g++ 12
+    // destroys a temporary inside co_await twice, which a captured shared_ptr does not survive.
+    const std::optional<bool>* arrived = answer.get();
+    co_await fs::WaitUntil([arrived] { return arrived->has_value(); });
     connectionStatus = **answer;
 }
 
@@ -233,10 +242,22 @@ void MainMenu::HighQuality() {
     qualityLevel = 3;
     prefs().Set(keys::quality, 3);
 }
-void MainMenu::SensitivityUp() { StepSensitivity(0.5f); }
-void MainMenu::SensitivityDown() { StepSensitivity(-0.5f); }
-void MainMenu::IncreaseVolume() { StepVolume(audioSystem(), 0.1f); }
-void MainMenu::DecreaseVolume() { StepVolume(audioSystem(), -0.1f); }
+void MainMenu::SensitivityUp() {
+    StepSensitivity(0.5f);
+    FollowStep(sensitivitybar, sensitivity);
+}
+void MainMenu::SensitivityDown() {
+    StepSensitivity(-0.5f);
+    FollowStep(sensitivitybar, sensitivity);
+}
+void MainMenu::IncreaseVolume() {
+    StepVolume(audioSystem(), 0.1f);
+    if (fs::Audio* a = audioSystem()) FollowStep(volumeBar, a->volume());
+}
+void MainMenu::DecreaseVolume() {
+    StepVolume(audioSystem(), -0.1f);
+    if (fs::Audio* a = audioSystem()) FollowStep(volumeBar, a->volume());
+}
 void MainMenu::MusicOf() { prefs().Set(keys::Music, 1); }
 void MainMenu::MusicOn() { prefs().Set(keys::Music, 0); }
 void MainMenu::SoundOf() { prefs().Set(keys::Sound, 1); }

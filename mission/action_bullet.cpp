@@ -82,7 +82,7 @@ void Action_Bullet::Update() {
     ApplyColours();
     if (!noUpdate && distance <= 0.7f) {
         noUpdate = true;
-        if (fs::Camera* fx = effectCam.get()) fx->object().Show();
+        ShowImpactCamera();
         if (fs::Object* follow = mainCamera.get()) follow->Hide();
     }
     if (!dfauq && distance <= 0.2f) {
@@ -93,11 +93,31 @@ void Action_Bullet::Update() {
     if (fs::Object* mesh = bulletMesh.get()) mesh->RotateLocal({0, 0, speed * 200});
 }
 
+void Action_Bullet::ShowImpactCamera() {
+    fs::Camera* fx = effectCam.get();
+    if (!fx || fx->object().activeSelf()) return;
+    // The hit is watched from a little way back along the flight and to the side: the bullet has
+    // just flown through that air, so no wall stands between the lens and the target. The camera
+    // stays there while the body falls.
+    const fs::Object& me = object();
+    const fs::Object* marker = target.get();
+    const fs::Vec3 aim = marker ? marker->position() : me.position() + me.forward();
+    const fs::Vec3 along = glm::normalize(aim - me.position() + me.forward() * 1e-3f);
+    fs::Vec3 side = glm::cross(fs::Up, along);
+    side = glm::length(side) > 1e-3f ? glm::normalize(side) : fs::Right;
+    const fs::Vec3 eye = aim - along * 1.6f + side * 0.8f + fs::Up * 0.2f;
+    fs::Object& cam = fx->object();
+    cam.SetParent(nullptr, true);
+    cam.SetPosition(eye);
+    cam.LookAt(aim - fs::Up * 0.35f);
+    cam.Show();
+}
+
 void Action_Bullet::OnCollisionEnter(const fs::Collision& collision) {
     fs::Object& struck = collision.object();
     const std::string& tag = struck.tag();
     if (collided || (tag != "head" && tag != "body")) return;  // anything else: the bullet flies on
-    if (fs::Camera* fx = effectCam.get()) fx->object().Show();
+    ShowImpactCamera();
     if (fs::Object* follow = mainCamera.get()) follow->Hide();
     if (General* g = General::Instence.get())
         if (fs::Object* controls = g->PlayerControles.get()) controls->Hide();
@@ -132,6 +152,9 @@ fs::Routine Action_Bullet::EndOfFlight() {
     co_await fs::Wait(2);
     if (fs::Object* cam = Camera.get()) cam->Show();
     if (fs::Object* touch = touchUi.get()) touch->Show();
-    if (fs::Camera* fx = effectCam.get()) fx->object().Hide();
+    if (fs::Camera* fx = effectCam.get()) {
+        fx->object().Hide();
+        scene().Destroy(fx->object());
+    }
     scene().Destroy(object());
 }

@@ -50,6 +50,8 @@ public:
     void OnCollisionEnter(const fs::Collision& collision) override;
 
 private:
+    /// Places the impact camera beside the end of the flight and shows it (once).
+    void ShowImpactCamera();
     void ApplyColours();
     void GrowScale();
     fs::Routine EndOfFlight();

@@ -9,6 +9,7 @@
 #include "characters/tutorial_script.h"
 #include "content/cutscene.h"
 #include "content/sprites.h"
+#include "mission/desktop_controls.h"
 #include "mission/general.h"
 #include "mission/player_controller.h"
 #include "platform/anim/animation.h"
@@ -84,10 +85,12 @@ fs::Text& Figure(fs::Scene& s, fs::Object& card, const std::string& name, const 
 
 void StageMissionInterface(fs::Scene& s, const MissionSceneParts& parts) {
     const Sprites& sp = SharedSprites();
+    const MissionSprites& big = SharedMissionSprites();
     const Sounds& snd = SharedSounds();
 
     fs::Object& controllerObject = s.Create("gameController");
     General& g = controllerObject.Add<General>();
+    controllerObject.Add<DesktopControls>();
     g.levels = parts.levels;
     g.player = parts.controller;
     g.m25 = parts.m25;
@@ -174,12 +177,12 @@ void StageMissionInterface(fs::Scene& s, const MissionSceneParts& parts) {
     fs::Object& scope = FillNode(s, crosshair, "scopePanel");
     g.scopePanel = scope;
     fs::Object& gpScope = FillNode(s, scope, "gpScope");
-    fs::Image& scopeImage = Picture(gpScope, sp.scopes[0]);
+    fs::Image& scopeImage = Picture(gpScope, big.scopes[0]);
     scopeImage.preserveAspect = false;
     auto& scopes = scope.Add<ScopeController>();
     scopes.gpScope = scopeImage;
     for (int k = 0; k < 8; ++k) {
-        scopes.scopeList.push_back(sp.scopes[k]);
+        scopes.scopeList.push_back(big.scopes[k]);
         // A small maker's mark under the reticle says which scope is mounted.
         fs::Object& mark = Node(s, scope, "scope" + std::to_string(k), A::Bottom, {0, -40}, {300, 28});
         Label(mark, content::ScopeName(k), 16, {1, 1, 1, 0.55f}, fs::TextAlign::Center);
@@ -202,7 +205,8 @@ void StageMissionInterface(fs::Scene& s, const MissionSceneParts& parts) {
     zoom.vertical = true;
     zoom.minValue = 30;  // fully out at the bottom
     zoom.maxValue = 5;   // 10 X at the top
-    zoom.wholeNumbers = true;
+    // Continuous: the read-out rounds, the gauge steps, and the scope keeps its state between 28 and 29.
+    zoom.wholeNumbers = false;
     zoom.wheelStep = -1;
     zoom.SetValue(30);
     g.zoomer = zoom;
@@ -230,9 +234,41 @@ void StageMissionInterface(fs::Scene& s, const MissionSceneParts& parts) {
     headShot.Hide();
     g.headShot = headShot;
     fs::Object& blood = FillNode(s, canvasObject, "bloodUi");
-    Picture(blood, sp.blood).raycastTarget = false;
+    Picture(blood, big.blood).raycastTarget = false;
     blood.Hide();
     g.bloodUi = blood;
+
+    // --- the intro (drawn under the panels, which cover it once the mission ends) ----------------------
+    // The dialog box: the briefing panel is its first child, the objective panel its second. It
+    // slides between BoxShownY and BoxHiddenY (below the screen's bottom edge).
+    constexpr float BoxShownY = -24, BoxHiddenY = 260, BoxHeight = 190, ObjectiveY = 100;
+    fs::Object& dialogBox = Node(s, canvasObject, "dialogBox", A::Bottom, {0, BoxShownY}, {900, BoxHeight});
+    g.dialogBox = dialogBox;
+    // The intro types into the first text under each panel, so the texts come before their captions.
+    fs::Object& briefing = Node(s, dialogBox, "briefingPanel", A::Center, {0, 0}, {900, BoxHeight});
+    Picture(briefing, sp.flat, PanelDark).sliceScale = 1.2f;
+    fs::Text& briefingText = TextNode(s, briefing, "missionDetails", "", A::TopLeft, {28, 52}, {720, 120}, 26, White,
+                                      fs::TextAlign::Left);
+    briefingText.wrap = true;
+    briefingText.verticalAlign = fs::VerticalAlign::Top;
+    TextNode(s, briefing, "briefingTitle", "BRIEFING", A::TopLeft, {28, 16}, {300, 30}, 22, {1, 0.65f, 0, 1},
+             fs::TextAlign::Left, true);
+    briefing.Hide();
+    // The objective rides far above the box: as the box slides out at the bottom, it drops in under
+    // the level label and stays there as the mission's reminder.
+    const float aboveBox = ObjectiveY - (720 + BoxHiddenY - BoxHeight / 2);
+    fs::Object& objective = Node(s, dialogBox, "objectivePanel", A::Center, {0, aboveBox}, {600, 66});
+    Picture(objective, sp.flat, PanelDark).raycastTarget = false;
+    TextNode(s, objective, "mainObjective", "", A::Left, {150, 0}, {440, 40}, 24, White, fs::TextAlign::Left, true);
+    TextNode(s, objective, "objectiveTitle", "OBJECTIVE", A::Left, {20, 0}, {130, 30}, 18, {1, 0.65f, 0, 1},
+             fs::TextAlign::Left, true);
+    objective.Hide();
+    auto& slide = dialogBox.Add<fs::Animator>(content::DialogBoxSlides(
+        [](fs::Object& box, float y) {
+            if (auto* r = box.Get<fs::UiRect>()) r->position.y = y;
+        },
+        BoxHiddenY, BoxShownY));
+    g.DiologBoxAnim = slide;
 
     // --- the panels -------------------------------------------------------------------------------------
     // Pause.
@@ -354,31 +390,6 @@ void StageMissionInterface(fs::Scene& s, const MissionSceneParts& parts) {
                 PanelDark, "failedMainMenuButton");
     }
 
-    // --- the intro -----------------------------------------------------------------------------------
-    // The dialog box: the briefing panel is its first child, the objective panel its second.
-    fs::Object& dialogBox = Node(s, canvasObject, "dialogBox", A::Bottom, {0, -24}, {900, 190});
-    g.dialogBox = dialogBox;
-    fs::Object& briefing = Node(s, dialogBox, "briefingPanel", A::Center, {0, 0}, {900, 190});
-    Picture(briefing, sp.flat, PanelDark).sliceScale = 1.2f;
-    TextNode(s, briefing, "briefingTitle", "BRIEFING", A::TopLeft, {28, 16}, {300, 30}, 22, {1, 0.65f, 0, 1},
-             fs::TextAlign::Left, true);
-    fs::Text& briefingText = TextNode(s, briefing, "missionDetails", "", A::TopLeft, {28, 52}, {720, 120}, 26, White,
-                                      fs::TextAlign::Left);
-    briefingText.wrap = true;
-    briefing.Hide();
-    fs::Object& objective = Node(s, dialogBox, "objectivePanel", A::Center, {0, -40}, {700, 90});
-    Picture(objective, sp.flat, PanelDark).sliceScale = 1.2f;
-    TextNode(s, objective, "objectiveTitle", "OBJECTIVE", A::TopLeft, {24, 10}, {300, 26}, 20, {1, 0.65f, 0, 1},
-             fs::TextAlign::Left, true);
-    TextNode(s, objective, "mainObjective", "", A::TopLeft, {24, 40}, {650, 40}, 28, White, fs::TextAlign::Left, true);
-    objective.Hide();
-    auto& slide = dialogBox.Add<fs::Animator>(content::DialogBoxSlides(
-        [](fs::Object& box, float y) {
-            if (auto* r = box.Get<fs::UiRect>()) r->position.y = y;
-        },
-        260, -24));
-    g.DiologBoxAnim = slide;
-
     fs::Object& cut = s.Create("CutScene");
     auto& intro = cut.Add<CutScene>();
     intro.General = g;
@@ -412,7 +423,9 @@ void StageMissionInterface(fs::Scene& s, const MissionSceneParts& parts) {
     // --- the tutorial of mission 1 -----------------------------------------------------------------------
     fs::Object& tutorialRoot = FillNode(s, canvasObject, "tutorial");
     tutorialRoot.Add<fs::UiGroup>().blocksPointer = false;
-    auto& tutorial = tutorialRoot.Add<TutorialScript>();
+    // The tutorial's behaviour sits on a shown object: one on the hidden overlay would never wake,
+    // and the intro would find no tutorial to start.
+    auto& tutorial = s.Create("TutorialScript").Add<TutorialScript>();
     tutorial.tutorial = tutorialRoot;
     auto hint = [&](const std::string& name, const std::string& text, Vec2 where, Vec2 offset) -> fs::Object& {
         fs::Object& h = Node(s, tutorialRoot, name, where, offset, {420, 70});

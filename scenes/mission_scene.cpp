@@ -208,8 +208,10 @@ fs::Template BulletTemplate() {
 
         auto& trail = o.Add<fs::TrailRenderer>();
         trail.material = bullet.trailColor;
-        trail.time = 0.25f;
-        trail.startWidth = 0.012f;
+        // A short, thin streak: the follow camera rides inside the trail's path, so a long one
+        // would sweep past its lens as a wide beam.
+        trail.time = 0.08f;
+        trail.startWidth = 0.005f;
 
         o.Add<fs::Collider>(fs::ColliderDef{.shape = fs::Box{{0.05f, 0.05f, 0.14f}}});
         o.Add<fs::RigidBody>(fs::RigidBodyDef{.mass = 0.02f, .useGravity = false, .continuous = true});
@@ -220,8 +222,8 @@ fs::Template BulletTemplate() {
 
         // The follow camera rides just behind and above the bullet.
         fs::Object& follow = s.Create("followCamera", &o);
-        follow.SetLocalPosition({0.06f, 0.05f, -0.5f});
-        follow.SetLocalRotation(fs::LookRotation(Vec3(0, 0, 3) - Vec3(0.06f, 0.05f, -0.5f)));
+        follow.SetLocalPosition({0.1f, 0.07f, -0.45f});
+        follow.SetLocalRotation(fs::LookRotation(Vec3(0, 0, 3) - Vec3(0.1f, 0.07f, -0.45f)));
         auto& fc = follow.Add<fs::Camera>();
         fc.fieldOfView = 34;
         fc.nearClip = 0.02f;

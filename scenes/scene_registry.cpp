@@ -3,10 +3,12 @@
 #include "platform/core/engine.h"
 #include "platform/core/keep_across_loads.h"
 #include "platform/core/scene_manager.h"
+#include "scenes/advert_card.h"
 #include "scenes/humanoid_parade.h"
 #include "services/admob_ads_manager.h"
 #include "services/fire_base_init.h"
 #include "platform/ui/widgets.h"
+#include "scenes/frontend_scenes.h"
 #include "scenes/gallery.h"
 #include "scenes/mission_scene.h"
 #include "services/game_analytics_init.h"
@@ -32,6 +34,8 @@ void BuildServiceObjects(fs::Scene& scene) {
     manager.IosAndroid_ID = {BuildSettings::iosAppId, BuildSettings::iosInterstitialId, BuildSettings::iosVideoId,
                              BuildSettings::iosRewardedId};
     manager.consentPartner = BuildSettings::consentPartner;
+
+    BuildAdvertCard(scene);
 }
 
 namespace {
@@ -62,8 +66,14 @@ void BuildTownLook(fs::Scene& s);
 void RegisterGameScenes(fs::SceneManager& manager) {
     for (const auto& entry : scenes::Table) {
         fs::SceneDefinition def{entry.number, entry.name, {}};
-        if (entry.number == scenes::Boot) def.stages.push_back(BuildServiceObjects);
-        if (entry.number == scenes::Mission) def.stages = MissionSceneStages();
+        switch (entry.number) {
+            case scenes::Boot: def.stages = {BuildBootScene}; break;
+            case scenes::MainMenu: def.stages = {BuildMainMenuScene}; break;
+            case scenes::Loading: def.stages = {BuildLoadingScene}; break;
+            case scenes::Mission: def.stages = MissionSceneStages(); break;
+            case scenes::LoadingBetweenScenes: def.stages = {BuildLoadingBetweenScenes}; break;
+            default: break;
+        }
         manager.Register(std::move(def));
     }
     // Developer scenes.

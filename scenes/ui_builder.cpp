@@ -22,6 +22,14 @@ const Sprites& SharedSprites() {
         s.lock = content::PadlockIcon();
         s.check = content::CheckIcon();
         s.star = content::StarIcon();
+        return s;
+    }();
+    return sprites;
+}
+
+const MissionSprites& SharedMissionSprites() {
+    static const MissionSprites sprites = [] {
+        MissionSprites s;
         s.blood = content::BloodOverlay();
         for (int k = 0; k < 8; ++k) s.scopes[k] = content::ScopeOverlay(k, 768);
         return s;

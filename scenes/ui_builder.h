@@ -26,13 +26,19 @@ inline constexpr fs::Color White{1, 1, 1, 1};
 inline constexpr fs::Color Muted{0.72f, 0.77f, 0.84f, 1};
 inline constexpr fs::Color Dark{0.12f, 0.14f, 0.18f, 1};
 
-/// The sprites of the interface, made once.
+/// The sprites of the interface, made once (quick: every screen's first frame may wait for them).
 struct Sprites {
     fs::SpriteRef panel, flat, outline, shadow, disc, glow, arrow;
-    fs::SpriteRef cash, gold, energy, lock, check, star, blood;
-    fs::SpriteRef scopes[8];
+    fs::SpriteRef cash, gold, energy, lock, check, star;
 };
 const Sprites& SharedSprites();
+/// The mission's own big pictures, made once: the blood of a hit and the eight scope overlays.
+/// They take a fifth of a second, so only the mission scene asks for them.
+struct MissionSprites {
+    fs::SpriteRef blood;
+    fs::SpriteRef scopes[8];
+};
+const MissionSprites& SharedMissionSprites();
 
 /// The game's sounds, synthesised once.
 struct Sounds {

@@ -34,9 +34,13 @@ struct BuildSettings {
     static inline std::string rateUrl = "https://play.google.com/store/apps/details?id=com.farshot.sniper";
     static inline std::string moreGamesUrl = "https://play.google.com/store/apps/dev?id=farshot-studio";
     static inline std::string privacyUrl = "https://farshot.example.org/privacy.html";
-    static inline std::string probeUrl = "https://farshot.example.org/ping";
+    /// The connectivity probe: any answer below 400 counts as online.
+    static inline std::string probeUrl = "https://connectivitycheck.gstatic.com/generate_204";
 
-    // --- loaders ----------------------------------------------------------------------------------------
+    // --- boot and loaders -------------------------------------------------------------------------------
+    /// The reduced boot screen (no bar, no advert, no analytics event): the main menu after five
+    /// seconds. A developer's choice (--quick-boot); players get the full one.
+    static inline bool quickBoot = false;
     /// Seconds the between-scenes loader waits before it starts loading.
     static inline float loadingTimer = 1.5f;
 };

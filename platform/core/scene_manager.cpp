@@ -111,7 +111,9 @@ void SceneManager::AdvanceLoads() {
         ++load->stagesDone_;
     }
     const size_t n = def->stages.size();
-    load->progress_ = n == 0 ? 0.9f : 0.9f * static_cast<float>(load->stagesDone_) / static_cast<float>(n);
+    // Exactly 0.9 once every stage is built: screens wait for "0.9 or more", and 0.9 * 9 / 9 in
+    // floats is a hair below it.
+    load->progress_ = load->stagesDone_ >= n ? 0.9f : 0.9f * static_cast<float>(load->stagesDone_) / static_cast<float>(n);
 }
 
 Object* SceneManager::FindWithTag(std::string_view tag) const {

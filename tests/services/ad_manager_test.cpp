@@ -10,6 +10,7 @@
 #include "scenes/scene_registry.h"
 #include "services/admob_ads_manager.h"
 #include "services/admob_ga_helper.h"
+#include "services/advert_card.h"
 #include "services/constants.h"
 #include "tests/support/test_game.h"
 
@@ -232,6 +233,35 @@ TEST(AdmobGAHelper, BannerEventsSendNothing) {
     EXPECT_EQ(AdmobGA_Helper::DesignEventName(AdmobGAEvents::AdaptersNotInitialized), "Admob:Adapters:NotInitialized");
     EXPECT_EQ(AdmobGA_Helper::DesignEventName(AdmobGAEvents::RewardedAdFailedToShow), "Admob:rAd:RewardFailedToShow");
     for (int v = 31; v <= 44; ++v) EXPECT_EQ(AdmobGA_Helper::DesignEventName(static_cast<AdmobGAEvents>(v)), "") << v;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AdvertCard, CoversTheGameCountsDownAndClosesByItsButtonOnceAllowed) {
+    AdGame g([](fs::HostSettings& s) { s.ads.autoClose = false; });  // as a player's game: closed by hand
+    g.Seconds(1);
+    auto* card = g.game.engine().scenes().FindObjectOfType<AdvertCard>();
+    ASSERT_NE(card, nullptr);
+    EXPECT_FALSE(card->card->activeSelf());
+    g.manager->ShowInterstitial();
+    g.Seconds(1);
+    EXPECT_TRUE(card->card->activeInHierarchy());
+    EXPECT_EQ(card->countdown->text(), "Closes in 4 s");
+    EXPECT_FALSE(card->closeButton->activeSelf());
+    card->CloseAdvert();  // too early: nothing happens
+    g.Seconds(0.5);
+    EXPECT_TRUE(card->card->activeSelf());
+    g.Seconds(4);
+    EXPECT_EQ(card->countdown->text(), "You can close the advert");
+    EXPECT_TRUE(card->closeButton->activeSelf());
+    card->CloseAdvert();
+    g.game.Frames(2);
+    EXPECT_FALSE(card->card->activeSelf());
+    const auto history = g.game.host().ads().History();
+    EXPECT_NE(std::find_if(history.begin(), history.end(), [](const std::string& l) { return l.rfind("closed interstitial", 0) == 0; }),
+              history.end());
 }
 
 }  // namespace

@@ -1,0 +1,289 @@
+#include "scenes/frontend_ui.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <memory>
+
+#include "content/sprites.h"
+#include "frontend/energy_manager.h"
+#include "frontend/main_menu.h"
+
+namespace frontend {
+namespace {
+
+namespace A = fs::anchor;
+using ui::Color32;
+using ui::Vec2;
+
+struct Rgb {
+    float r, g, b;
+};
+Rgb Mix(Rgb a, Rgb b, float t) { return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t}; }
+float Smooth(float e0, float e1, float x) {
+    const float t = std::clamp((x - e0) / (e1 - e0), 0.0f, 1.0f);
+    return t * t * (3 - 2 * t);
+}
+
+/// A repeatable little generator, so the skyline is the same on every run.
+class Dice {
+public:
+    explicit Dice(uint32_t seed) : s_(seed) {}
+    float Next() {
+        s_ = s_ * 1664525u + 1013904223u;
+        return static_cast<float>(s_ >> 8) / 16777216.0f;
+    }
+    float Range(float lo, float hi) { return lo + (hi - lo) * Next(); }
+
+private:
+    uint32_t s_;
+};
+
+/// The picture in floating point, painted back to front.
+class Painter {
+public:
+    Painter(int w, int h) : w(w), h(h), px(static_cast<size_t>(w) * h) {}
+    int w, h;
+    std::vector<Rgb> px;
+    Rgb& at(int x, int y) { return px[static_cast<size_t>(y) * w + x]; }
+    void Blend(int x, int y, Rgb c, float a) {
+        if (x < 0 || y < 0 || x >= w || y >= h || a <= 0) return;
+        Rgb& d = at(x, y);
+        d = Mix(d, c, std::min(a, 1.0f));
+    }
+    void Box(int x0, int y0, int x1, int y1, Rgb c, float a = 1) {
+        for (int y = std::max(0, y0); y < std::min(h, y1); ++y)
+            for (int x = std::max(0, x0); x < std::min(w, x1); ++x) Blend(x, y, c, a);
+    }
+    fs::SpriteRef Sprite(std::string name) const {
+        auto s = std::make_shared<fs::Sprite>();
+        s->name = std::move(name);
+        s->width = w;
+        s->height = h;
+        s->rgba.resize(px.size() * 4);
+        auto byte = [](float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+        for (size_t i = 0; i < px.size(); ++i) {
+            s->rgba[i * 4 + 0] = byte(px[i].r);
+            s->rgba[i * 4 + 1] = byte(px[i].g);
+            s->rgba[i * 4 + 2] = byte(px[i].b);
+            s->rgba[i * 4 + 3] = 255;
+        }
+        return s;
+    }
+};
+
+/// One row of buildings along `base`: heights in [lo, hi] pixels, lit windows in a share of them.
+void Skyline(Painter& p, Dice& dice, int base, float lo, float hi, Rgb wall, float windows, Rgb light) {
+    int x = -static_cast<int>(dice.Range(0, 30));
+    while (x < p.w) {
+        const int width = static_cast<int>(dice.Range(18, 46));
+        const int top = base - static_cast<int>(dice.Range(lo, hi));
+        p.Box(x, top, x + width, p.h, wall);
+        // A water tank or a mast on some roofs, as on the town's flat tops.
+        const float roof = dice.Next();
+        if (roof < 0.18f) {
+            const int cx = x + width / 2;
+            p.Box(cx - 5, top - 9, cx + 5, top - 2, wall);
+            p.Box(cx - 1, top - 2, cx + 1, top, wall);
+        } else if (roof < 0.3f) {
+            p.Box(x + 3, top - 14, x + 5, top, wall);
+        }
+        if (windows > 0)
+            for (int wy = top + 5; wy < p.h - 8; wy += 7)
+                for (int wx = x + 3; wx < x + width - 4; wx += 6)
+                    if (dice.Next() < windows) p.Box(wx, wy, wx + 3, wy + 3, light, dice.Range(0.55f, 0.95f));
+        x += width + static_cast<int>(dice.Range(0, 6));
+    }
+}
+
+fs::SpriteRef PaintBackdrop() {
+    Painter p(640, 360);
+    const int horizon = 250;
+    // Dusk: deep blue above, warm at the horizon, and the low sun to the right. The gradient is
+    // one colour a row; the sun's glow is added where it still shows.
+    const Rgb top{0.05f, 0.07f, 0.14f}, mid{0.20f, 0.19f, 0.33f}, low{0.93f, 0.50f, 0.25f};
+    const Vec2 sun{452, 238};
+    for (int y = 0; y < p.h; ++y) {
+        const float t = static_cast<float>(y) / horizon;
+        const Rgb row = t < 0.55f ? Mix(top, mid, Smooth(0, 0.55f, t)) : Mix(mid, low, Smooth(0.55f, 1.0f, t));
+        for (int x = 0; x < p.w; ++x) p.at(x, y) = row;
+    }
+    constexpr float GlowReach = 330;  // beyond this the glow adds less than a thousandth
+    for (int y = std::max(0, int(sun.y - GlowReach)); y < std::min(p.h, int(sun.y + GlowReach)); ++y)
+        for (int x = std::max(0, int(sun.x - GlowReach)); x < std::min(p.w, int(sun.x + GlowReach)); ++x) {
+            const float d = glm::length(Vec2(x, y) - sun);
+            if (d > GlowReach) continue;
+            const float glow = std::exp(-d / 70.0f) * 0.9f + (d < 110 ? std::exp(-d / 16.0f) * 0.6f : 0.0f);
+            p.at(x, y) = Mix(p.at(x, y), {1.0f, 0.86f, 0.6f}, std::min(glow, 1.0f));
+        }
+    Dice dice(1337);
+    Skyline(p, dice, horizon + 4, 20, 60, {0.34f, 0.24f, 0.33f}, 0, {});
+    Skyline(p, dice, horizon + 26, 30, 95, {0.16f, 0.13f, 0.2f}, 0.12f, {1.0f, 0.78f, 0.45f});
+    Skyline(p, dice, horizon + 70, 40, 140, {0.06f, 0.06f, 0.09f}, 0.2f, {1.0f, 0.82f, 0.5f});
+    // A faint reticle over the sun's side of the town: the game seen through the scope.
+    const Vec2 c{452, 200};
+    constexpr int Reach = 124;
+    for (int y = std::max(0, int(c.y) - Reach); y < std::min(p.h, int(c.y) + Reach); ++y)
+        for (int x = std::max(0, int(c.x) - Reach); x < std::min(p.w, int(c.x) + Reach); ++x) {
+            const Vec2 q = Vec2(x + 0.5f, y + 0.5f) - c;
+            const float r = glm::length(q);
+            float a = std::clamp(1.2f - std::abs(r - 118), 0.0f, 1.0f) * 0.22f;
+            a += std::clamp(1.0f - std::abs(r - 122), 0.0f, 1.0f) * 0.1f;
+            if (r < 112 && r > 10) {
+                a += std::clamp(0.9f - std::abs(q.x), 0.0f, 1.0f) * 0.2f;
+                a += std::clamp(0.9f - std::abs(q.y), 0.0f, 1.0f) * 0.2f;
+            }
+            p.Blend(x, y, {1, 1, 1}, a);
+        }
+    // Darker towards the edges, so panels read well over it.
+    for (int y = 0; y < p.h; ++y) {
+        const float dy = (y - p.h * 0.5f) / (p.h * 0.5f);
+        for (int x = 0; x < p.w; ++x) {
+            const float dx = (x - p.w * 0.5f) / (p.w * 0.5f);
+            const float v = std::min((dx * dx + dy * dy) * 0.45f, 0.6f);
+            Rgb& d = p.at(x, y);
+            d = {d.r * (1 - v), d.g * (1 - v), d.b * (1 - v)};
+        }
+    }
+    return p.Sprite("backdrop");
+}
+
+/// A white gear for the settings button, tinted by the image colour.
+fs::SpriteRef PaintGear() {
+    constexpr int Size = 96;
+    auto s = std::make_shared<fs::Sprite>();
+    s->name = "gear";
+    s->width = s->height = Size;
+    s->rgba.assign(static_cast<size_t>(Size) * Size * 4, 255);
+    const float c = Size / 2.0f;
+    for (int y = 0; y < Size; ++y)
+        for (int x = 0; x < Size; ++x) {
+            const float dx = x + 0.5f - c, dy = y + 0.5f - c;
+            const float r = std::sqrt(dx * dx + dy * dy);
+            // Eight teeth: the rim's radius steps between 34 and 44 pixels around the circle.
+            const float wave = std::cos(std::atan2(dy, dx) * 8);
+            const float rim = 34 + 10 * Smooth(-0.25f, 0.25f, wave);
+            const float edge = std::max(r - rim, 15 - r);
+            s->rgba[(static_cast<size_t>(y) * Size + x) * 4 + 3] =
+                static_cast<uint8_t>(std::clamp(0.5f - edge, 0.0f, 1.0f) * 255);
+        }
+    return s;
+}
+
+}  // namespace
+
+fs::SpriteRef GearPicture() {
+    static const fs::SpriteRef picture = PaintGear();
+    return picture;
+}
+
+fs::SpriteRef BackdropPicture() {
+    static const fs::SpriteRef picture = PaintBackdrop();
+    return picture;
+}
+
+const LightSprites& BootSprites() {
+    static const LightSprites sprites{content::Panel(), content::FlatPanel(), content::PanelShadow(), content::FlatPanel(5)};
+    return sprites;
+}
+
+fs::Object& Backdrop(fs::Scene& s, fs::Object& canvas, uint8_t veil) {
+    fs::Object& back = ui::FillNode(s, canvas, "backdrop");
+    ui::Picture(back, BackdropPicture()).raycastTarget = false;
+    if (veil > 0) ui::Picture(ui::FillNode(s, back, "veil"), nullptr, {0, 0, 0, veil}).raycastTarget = false;
+    return back;
+}
+
+fs::Image& ProgressBar(fs::Scene& s, fs::Object& parent, const std::string& name, Vec2 where, Vec2 offset, Vec2 size,
+                       Color32 color) {
+    const fs::SpriteRef& flat = BootSprites().bar;
+    fs::Object& track = ui::Node(s, parent, name + "Track", where, offset, size);
+    ui::Picture(track, flat, {255, 255, 255, 40}).raycastTarget = false;
+    fs::Object& fillObject = ui::FillNode(s, track, name, size.y > 12 ? 3 : 1);
+    fs::Image& fill = ui::Picture(fillObject, flat, color);
+    fill.filled = true;
+    fill.raycastTarget = false;
+    fill.SetFillAmount(0);
+    return fill;
+}
+
+fs::Text& TextAt(fs::Scene& s, fs::Object& parent, const std::string& name, const std::string& text, Vec2 where,
+                 Vec2 offset, Vec2 size, float fontSize, fs::Color color, fs::TextAlign align, bool bold) {
+    fs::Object& o = ui::Node(s, parent, name, where, offset, size);
+    fs::Text& t = ui::Label(o, text, fontSize, color, align, bold);
+    t.shadow = true;
+    return t;
+}
+
+fs::Image& Icon(fs::Scene& s, fs::Object& parent, const std::string& name, fs::SpriteRef sprite, Vec2 where, Vec2 offset,
+                float size) {
+    fs::Object& o = ui::Node(s, parent, name, where, offset, {size, size});
+    fs::Image& img = ui::Picture(o, std::move(sprite));
+    img.preserveAspect = true;
+    img.raycastTarget = false;
+    return img;
+}
+
+TopStrip BuildTopStrip(fs::Scene& s, fs::Object& canvas) {
+    const ui::Sprites& sp = ui::SharedSprites();
+    TopStrip strip;
+    fs::Object& bar = s.Create("topStrip", &canvas);
+    fs::UiRect& r = bar.Add<fs::UiRect>();
+    r.anchorMin = {0, 0};
+    r.anchorMax = {1, 0};
+    r.pivot = {0.5f, 0};
+    r.size = {0, 64};
+    ui::Picture(bar, nullptr, {8, 12, 20, 200});
+    strip.root = bar;
+
+    auto chip = [&](const std::string& name, fs::SpriteRef icon, float x, float width) -> fs::Object& {
+        fs::Object& c = ui::Node(s, bar, name + "Chip", A::Left, {x, 0}, {width, 40});
+        ui::Picture(c, sp.flat, {0, 0, 0, 120}).raycastTarget = false;
+        Icon(s, c, name + "Icon", std::move(icon), A::Left, {-10, 0}, 52);
+        return c;
+    };
+    fs::Object& cashChip = chip("cash", sp.cash, 26, 160);
+    strip.cash = TextAt(s, cashChip, "cash", "0", A::Left, {48, 0}, {106, 40}, 22, ui::White, fs::TextAlign::Left, true);
+    fs::Object& goldChip = chip("gold", sp.gold, 206, 130);
+    strip.gold = TextAt(s, goldChip, "gold", "0", A::Left, {48, 0}, {76, 40}, 22, ui::White, fs::TextAlign::Left, true);
+
+    fs::Object& energyChip = chip("energy", sp.energy, 356, 176);
+    strip.energyCount = TextAt(s, energyChip, "currentEnergyTextBox", "10 / 10", A::Left, {48, -3}, {84, 30}, 20,
+                               ui::White, fs::TextAlign::Left, true);
+    strip.energyBar = ProgressBar(s, energyChip, "energyBar", A::BottomLeft, {48, -6}, {80, 6},
+                                  {255, 214, 60, 255});
+    fs::Button& more = ui::MakeButton(s, energyChip, "getEnergyButton", "+", A::Right, {-4, 0}, {34, 34}, ui::Green);
+    strip.getEnergyButton = more;
+    strip.energyTitle = TextAt(s, bar, "energyTitle", "ENERGY FULL", A::Left, {544, -9}, {190, 20}, 14, ui::Muted,
+                               fs::TextAlign::Left, true);
+    strip.energyTimer = TextAt(s, bar, "energyTimer", "", A::Left, {544, 11}, {190, 22}, 18, ui::White,
+                               fs::TextAlign::Left, true);
+
+    fs::Object& level = ui::Node(s, bar, "levelChip", A::Right, {-100, 0}, {330, 40});
+    strip.levelChip = level;
+    Icon(s, level, "xpStar", sp.star, A::Left, {-6, 0}, 48);
+    strip.xpBar = ProgressBar(s, level, "xpBar", A::Left, {40, 0}, {288, 24}, {120, 200, 255, 255});
+    strip.experienceText = TextAt(s, level, "experienceText", "Level 0", A::Left, {40, 0}, {288, 24}, 15, ui::White,
+                                  fs::TextAlign::Center, true);
+    fs::Button& settings = ui::MakeButton(s, bar, "settingsButton", "", A::Right, {-22, 0}, {56, 48}, ui::PanelDark);
+    Icon(s, settings.object(), "settingsIcon", GearPicture(), A::Center, {0, 0}, 34);
+    strip.settingsButton = settings;
+
+    auto& energy = bar.Add<EnergyManager>();
+    energy.energyTitle = strip.energyTitle;
+    energy.energyTimer = strip.energyTimer;
+    energy.energyBar = strip.energyBar;
+    energy.currentEnergyTextBox = strip.energyCount;
+    strip.energy = energy;
+    return strip;
+}
+
+TopBar& AddTopBar(TopStrip& strip) {
+    auto& top = strip.root->Add<TopBar>();
+    top.cash = strip.cash;
+    top.gold = strip.gold;
+    if (fs::Object* level = strip.levelChip.get()) level->Hide();
+    return top;
+}
+
+}  // namespace frontend
