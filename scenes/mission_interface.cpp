@@ -2,6 +2,7 @@
 // scope overlays, the aiming controls, the banners, the panels, the intro's dialog box and camera
 // flights, and the tutorial's hints. Objects are named after the fields that refer to them.
 
+#include <algorithm>
 #include <string>
 
 #include "characters/cut_scene.h"
@@ -34,6 +35,23 @@ class PanelCanvasCheck : public fs::Behaviour {
 public:
     void LateUpdate() override {
         if (General* g = General::Instence.get()) g->CanvasCheck();
+    }
+};
+
+/// Keeps the scope's lens round on any screen: the overlay is a square as tall as the view, centred,
+/// and black bars close the sides it leaves open (a stretched lens reads as a squashed world).
+class RoundLens : public fs::Behaviour {
+public:
+    fs::Ref<fs::UiRect> view, lens, left, right;
+
+    void LateUpdate() override {
+        fs::UiRect *v = view.get(), *l = lens.get(), *a = left.get(), *b = right.get();
+        if (!v || !l || !a || !b) return;
+        const float h = v->rect.height > 0 ? v->rect.height : 720, w = v->rect.width > 0 ? v->rect.width : 1280;
+        l->size = {h, h};
+        // The bars overlap the lens's black corners by a pixel so no seam of the world shows.
+        const float side = std::max(0.0f, (w - h) / 2) + 1;
+        a->size.x = b->size.x = side;
     }
 };
 
@@ -144,7 +162,57 @@ void StageMissionInterface(fs::Scene& s, const MissionSceneParts& parts) {
     pad.gamepadLook = true;
     g.cameraMover = pad;
 
-    // [1] The HUD.
+    // [1] The blood of a hit, under the scope so that a scoped player sees it on the glass.
+    fs::Object& blood = FillNode(s, canvasObject, "bloodUi");
+    Picture(blood, big.blood).raycastTarget = false;
+    blood.Hide();
+    g.bloodUi = blood;
+
+    // [2] The cross-hair and the scope (the bullet camera looks for the cross-hair as the first
+    // child of this, the canvas's third child).
+    fs::Object& crosshair = FillNode(s, canvasObject, "crosshairPanel");
+    g.crosshairPanel = crosshair;
+    fs::Object& noScope = Node(s, crosshair, "noScopePanel", A::Center, {0, 0}, {56, 56});
+    {
+        const Color32 tick{255, 255, 255, 230};
+        for (auto [pos, size] : {std::pair{Vec2(0, -18), Vec2(3, 14)}, std::pair{Vec2(0, 18), Vec2(3, 14)},
+                                 std::pair{Vec2(-18, 0), Vec2(14, 3)}, std::pair{Vec2(18, 0), Vec2(14, 3)}}) {
+            fs::Object& t = Node(s, noScope, "tick", A::Center, pos, size);
+            Picture(t, nullptr, tick).raycastTarget = false;
+        }
+        fs::Object& dot = Node(s, noScope, "dot", A::Center, {0, 0}, {5, 5});
+        Picture(dot, sp.disc, {255, 80, 60, 255}).raycastTarget = false;
+    }
+    fs::Object& scope = FillNode(s, crosshair, "scopePanel");
+    g.scopePanel = scope;
+    fs::Object& gpScope = Node(s, scope, "gpScope", A::Center, {0, 0}, {720, 720});
+    fs::Image& scopeImage = Picture(gpScope, big.scopes[0]);
+    // The lens is a picture over the view: the look pad under it keeps the pointer.
+    scopeImage.raycastTarget = false;
+    auto& round = scope.Add<RoundLens>();
+    round.view = scope.Get<fs::UiRect>();
+    round.lens = gpScope.Get<fs::UiRect>();
+    for (auto [name, where] : {std::pair{"lensLeft", A::Left}, std::pair{"lensRight", A::Right}}) {
+        fs::Object& bar = Node(s, scope, name, where, {0, 0}, {280, 0});
+        fs::UiRect& r = *bar.Get<fs::UiRect>();
+        r.anchorMin = {where.x, 0};
+        r.anchorMax = {where.x, 1};
+        Picture(bar, nullptr, {0, 0, 0, 255}).raycastTarget = false;
+        (where.x == 0 ? round.left : round.right) = r;
+    }
+    auto& scopes = scope.Add<ScopeController>();
+    scopes.gpScope = scopeImage;
+    for (int k = 0; k < 8; ++k) {
+        scopes.scopeList.push_back(big.scopes[k]);
+        // A small maker's mark under the reticle says which scope is mounted.
+        fs::Object& mark = Node(s, scope, "scope" + std::to_string(k), A::Bottom, {0, -40}, {300, 28});
+        Label(mark, content::ScopeName(k), 16, {1, 1, 1, 0.55f}, fs::TextAlign::Center);
+        mark.Hide();
+        scopes.scopes.push_back(mark);
+    }
+    scope.Hide();
+
+    // [3] The HUD, over the scope: health, level and pause stay in sight through the lens.
     fs::Object& hud = FillNode(s, canvasObject, "hud");
     fs::Object& healthBack = Node(s, hud, "healthBar", A::TopLeft, {24, 20}, {300, 26});
     Picture(healthBack, sp.flat, {0, 0, 0, 140});
@@ -159,39 +227,7 @@ void StageMissionInterface(fs::Scene& s, const MissionSceneParts& parts) {
     fs::Button& pauseButton = MakeButton(s, hud, "pauseButton", "II", A::TopRight, {-24, 16}, {64, 64}, PanelDark);
     pauseButton.Bind(g, &General::PauseFunction, "PauseFunction");
 
-    // [2] The cross-hair and the scope (the bullet camera looks for the cross-hair as the first
-    // child of this, the canvas's third child).
-    fs::Object& crosshair = FillNode(s, canvasObject, "crosshairPanel");
-    g.crosshairPanel = crosshair;
-    fs::Object& noScope = Node(s, crosshair, "noScopePanel", A::Center, {0, 0}, {56, 56});
-    {
-        const Color32 tick{255, 255, 255, 230};
-        for (auto [pos, size] : {std::pair{Vec2(0, -18), Vec2(3, 14)}, std::pair{Vec2(0, 18), Vec2(3, 14)},
-                                 std::pair{Vec2(-18, 0), Vec2(14, 3)}, std::pair{Vec2(18, 0), Vec2(14, 3)}}) {
-            fs::Object& t = Node(s, noScope, "tick", A::Center, pos, size);
-            Picture(t, nullptr, tick);
-        }
-        fs::Object& dot = Node(s, noScope, "dot", A::Center, {0, 0}, {5, 5});
-        Picture(dot, sp.disc, {255, 80, 60, 255});
-    }
-    fs::Object& scope = FillNode(s, crosshair, "scopePanel");
-    g.scopePanel = scope;
-    fs::Object& gpScope = FillNode(s, scope, "gpScope");
-    fs::Image& scopeImage = Picture(gpScope, big.scopes[0]);
-    scopeImage.preserveAspect = false;
-    auto& scopes = scope.Add<ScopeController>();
-    scopes.gpScope = scopeImage;
-    for (int k = 0; k < 8; ++k) {
-        scopes.scopeList.push_back(big.scopes[k]);
-        // A small maker's mark under the reticle says which scope is mounted.
-        fs::Object& mark = Node(s, scope, "scope" + std::to_string(k), A::Bottom, {0, -40}, {300, 28});
-        Label(mark, content::ScopeName(k), 16, {1, 1, 1, 0.55f}, fs::TextAlign::Center);
-        mark.Hide();
-        scopes.scopes.push_back(mark);
-    }
-    scope.Hide();
-
-    // [3] The aiming controls: the fire button and the scope toggle first (the shot locks them),
+    // [4] The aiming controls: the fire button and the scope toggle first (the shot locks them),
     // then the zoom slider.
     fs::Object& controls = FillNode(s, canvasObject, "PlayerControles");
     g.PlayerControles = controls;
@@ -227,16 +263,12 @@ void StageMissionInterface(fs::Scene& s, const MissionSceneParts& parts) {
         pc->noScopePanel = noScope;
     }
 
-    // [4] The head-shot banner, [5] the blood of a hit.
+    // [5] The head-shot banner.
     fs::Object& headShot = Node(s, canvasObject, "headShot", A::Top, {0, 110}, {420, 70});
     Picture(headShot, sp.panel, {200, 40, 30, 230});
     Label(headShot, "HEAD SHOT!", 40, White, fs::TextAlign::Center, true).shadow = true;
     headShot.Hide();
     g.headShot = headShot;
-    fs::Object& blood = FillNode(s, canvasObject, "bloodUi");
-    Picture(blood, big.blood).raycastTarget = false;
-    blood.Hide();
-    g.bloodUi = blood;
 
     // --- the intro (drawn under the panels, which cover it once the mission ends) ----------------------
     // The dialog box: the briefing panel is its first child, the objective panel its second. It
