@@ -147,6 +147,9 @@ void Service::AdvanceTo(int64_t realTimeNs) {
     std::unique_lock lock(mutex_);
     clockNs_ = std::max(clockNs_, realTimeNs);
     releasedNs_ = clockNs_;
+    // Most frames nothing falls due: the SDK's thread sleeps on rather than waking to find no work.
+    const bool due = !queue_.empty() && queue_.front().dueNs <= releasedNs_;
+    if (!due && inFlight_ == 0) return;
     wake_.notify_all();
     idle_.wait(lock, [&] { return stop_ || (inFlight_ == 0 && (queue_.empty() || queue_.front().dueNs > releasedNs_)); });
 }
