@@ -111,7 +111,16 @@ void App::Frame(int64_t ns) {
 }
 
 void App::Step(int64_t count) {
-    for (int64_t i = 0; i < count && !engine_->quitRequested(); ++i) Frame(frameNs_);
+    // Headless and offscreen runs go as fast as they can; in a window each frame keeps to the
+    // clock, so a script is seen at the speed it would be played.
+    const bool paced = window_ && !options_.headless && !options_.offscreen;
+    auto due = std::chrono::steady_clock::now();
+    for (int64_t i = 0; i < count && !engine_->quitRequested(); ++i) {
+        Frame(frameNs_);
+        if (!paced) continue;
+        due += std::chrono::nanoseconds(frameNs_);
+        if (std::chrono::steady_clock::now() < due) std::this_thread::sleep_until(due);
+    }
 }
 
 void App::RunRealTime(std::optional<int64_t> maxFrames) {

@@ -31,13 +31,16 @@ int SaveScreenshot(App& app, int status) {
     return status;
 }
 
+/// Runs --script FILE: its exit status, after the screenshot when one is asked for.
+int RunScript(App& app) {
+    Script script(app, std::cout);
+    AddViewCommands(script, app);
+    return SaveScreenshot(app, script.RunFile(app.options().script));
+}
+
 int RunFixedTime(App& app) {
     const Options& o = app.options();
-    if (!o.script.empty()) {
-        Script script(app, std::cout);
-        AddViewCommands(script, app);
-        return SaveScreenshot(app, script.RunFile(o.script));
-    }
+    if (!o.script.empty()) return RunScript(app);
     int64_t frames = 1;
     if (o.frames)
         frames = *o.frames;
@@ -78,6 +81,8 @@ int RunBot(Options options) {
 
 int RunWindowed(App& app) {
     const Options& o = app.options();
+    // A script plays in the window at the fixed frame time, paced to the clock so it can be watched.
+    if (!o.script.empty()) return RunScript(app);
     std::optional<int64_t> frames = o.frames;
     if (!frames && o.seconds) frames = std::llround(*o.seconds * o.fps);
     app.RunRealTime(frames);
