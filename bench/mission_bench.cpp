@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "platform/anim/animation.h"
+#include "platform/physics/physics.h"
 #include "platform/store/preference_store.h"
 #include "scenes/scene_registry.h"
 #include "state/keys.h"
@@ -54,7 +55,8 @@ void BM_MissionFrame(benchmark::State& state) {
             state.ResumeTiming();
         }
     }
-    state.counters["people"] = static_cast<double>(people);  // animated, shown, at a window's end
+    state.counters["people"] = static_cast<double>(people);
+    state.counters["colliders"] = game.scene().System<fs::Physics>().colliderCount();  // animated, shown, at a window's end
 }
 BENCHMARK(BM_MissionFrame)->Arg(3)->Arg(30)->Unit(benchmark::kMicrosecond);
 
