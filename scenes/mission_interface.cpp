@@ -215,9 +215,11 @@ void StageMissionInterface(fs::Scene& s, const MissionSceneParts& parts) {
     // [3] The HUD, over the scope: health, level and pause stay in sight through the lens.
     fs::Object& hud = FillNode(s, canvasObject, "hud");
     fs::Object& healthBack = Node(s, hud, "healthBar", A::TopLeft, {24, 20}, {300, 26});
-    Picture(healthBack, sp.flat, {0, 0, 0, 140});
+    // The HUD's pictures let the pointer through to the look pad; only the pause button takes it.
+    Picture(healthBack, sp.flat, {0, 0, 0, 140}).raycastTarget = false;
     fs::Object& healthFill = FillNode(s, healthBack, "heathFg", 3);
     fs::Image& health = Picture(healthFill, sp.flat, {220, 60, 50, 255});
+    health.raycastTarget = false;
     health.filled = true;
     g.heathFg = health;
     TextNode(s, healthBack, "healthLabel", "HEALTH", A::Left, {10, 0}, {120, 26}, 16, White, fs::TextAlign::Left, true);
@@ -247,9 +249,10 @@ void StageMissionInterface(fs::Scene& s, const MissionSceneParts& parts) {
     zoom.SetValue(30);
     g.zoomer = zoom;
     fs::Object& gaugeBack = Node(s, controls, "zoomGauge", A::Right, {-108, -40}, {14, 360});
-    Picture(gaugeBack, sp.flat, {0, 0, 0, 120});
+    Picture(gaugeBack, sp.flat, {0, 0, 0, 120}).raycastTarget = false;
     fs::Object& gaugeFill = FillNode(s, gaugeBack, "zoomFiller", 2);
     fs::Image& gauge = Picture(gaugeFill, sp.flat, Orange);
+    gauge.raycastTarget = false;
     gauge.filled = true;
     gauge.fillMethod = fs::FillMethod::Vertical;
     gauge.SetFillAmount(0);
@@ -265,7 +268,7 @@ void StageMissionInterface(fs::Scene& s, const MissionSceneParts& parts) {
 
     // [5] The head-shot banner.
     fs::Object& headShot = Node(s, canvasObject, "headShot", A::Top, {0, 110}, {420, 70});
-    Picture(headShot, sp.panel, {200, 40, 30, 230});
+    Picture(headShot, sp.panel, {200, 40, 30, 230}).raycastTarget = false;
     Label(headShot, "HEAD SHOT!", 40, White, fs::TextAlign::Center, true).shadow = true;
     headShot.Hide();
     g.headShot = headShot;

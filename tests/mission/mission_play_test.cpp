@@ -284,19 +284,27 @@ TEST(MissionPlay, OnADesktopAClickOnTheViewFiresAndEscapePausesAndResumes) {
     EXPECT_EQ(shots, 1);
 }
 
-TEST(MissionPlay, ThroughTheScopeAClickOnTheCrossHairStillFires) {
-    // The lens and the cross-hair are pictures over the view: they must not take the pointer
-    // from the look pad under them.
-    MissionRun run(2);
-    run.SkipIntro();
-    AimAtTheRoof(run);
-    run.Run("slider zoomer 10");
-    run.GameSeconds(0.5);
-    ASSERT_TRUE(run.Shown("scopePanel"));
-    const double clicked = run.gameTime();
-    run.Run("tap 640 360\nframes 1");
-    run.GameSeconds(0.4);
-    EXPECT_TRUE(run.app().audio().FindPlay("rifle_shot", clicked + Player_Controller::TriggerDelay, 0.05));
+TEST(MissionPlay, ThroughTheScopeAClickOnTheViewStillFires) {
+    // The lens, the cross-hair and the HUD's bars are pictures over the view: they must not take
+    // the pointer from the look pad under them.
+    struct Case {
+        const char* where;
+        const char* tap;
+    };
+    for (const Case c : {Case{"the cross-hair", "tap 640 360"}, Case{"the health bar", "tap 170 33"},
+                         Case{"the lens's black side", "tap 120 600"}}) {
+        SCOPED_TRACE(c.where);
+        MissionRun run(2);
+        run.SkipIntro();
+        AimAtTheRoof(run);
+        run.Run("slider zoomer 10");
+        run.GameSeconds(0.5);
+        ASSERT_TRUE(run.Shown("scopePanel"));
+        const double clicked = run.gameTime();
+        run.Run(std::string(c.tap) + "\nframes 1");
+        run.GameSeconds(0.4);
+        EXPECT_TRUE(run.app().audio().FindPlay("rifle_shot", clicked + Player_Controller::TriggerDelay, 0.05));
+    }
 }
 
 // --- the outcome and its pay ----------------------------------------------------------------------
