@@ -49,10 +49,9 @@ public:
 
     bool Open(const WindowDef& def, Interface& ui) {
         offscreen_ = def.offscreen;
-        if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0 || SDL_VideoInit(offscreen_ ? "offscreen" : nullptr) != 0) {
-            console_.Log(std::string("video: cannot start the video driver: ") + SDL_GetError());
-            return false;
-        }
+        // Video starts once, on the driver chosen here: starting it a second time drops the display
+        // connection and opens another, which a busy display server can refuse.
+        if (offscreen_) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             console_.Log(std::string("video: cannot start SDL video: ") + SDL_GetError());
             return false;
