@@ -459,27 +459,25 @@ void Physics::FixedStep() {
 
 namespace {
 
+/// What a ray or a sweep may meet: solid colliders on a layer of the mask, never triggers.
+bool QueryMeets(const btBroadphaseProxy* proxy, uint32_t mask) {
+    const ColliderState* s = StateOf(static_cast<btCollisionObject*>(proxy->m_clientObject));
+    if (!s || !s->collider || s->trigger) return false;
+    const int layer = s->collider->object().layer();
+    return layer >= 0 && layer < 32 && ((mask >> layer) & 1u);
+}
+
 struct RayCallback : btCollisionWorld::ClosestRayResultCallback {
     RayCallback(const btVector3& from, const btVector3& to, uint32_t mask)
         : ClosestRayResultCallback(from, to), mask(mask) {}
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        const ColliderState* s = StateOf(static_cast<btCollisionObject*>(proxy->m_clientObject));
-        if (!s || !s->collider || s->trigger) return false;
-        const int layer = s->collider->object().layer();
-        return layer >= 0 && layer < 32 && ((mask >> layer) & 1u);
-    }
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return QueryMeets(proxy, mask); }
     uint32_t mask;
 };
 
 struct SweepCallback : btCollisionWorld::ClosestConvexResultCallback {
     SweepCallback(const btVector3& from, const btVector3& to, uint32_t mask)
         : ClosestConvexResultCallback(from, to), mask(mask) {}
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        const ColliderState* s = StateOf(static_cast<btCollisionObject*>(proxy->m_clientObject));
-        if (!s || !s->collider || s->trigger) return false;
-        const int layer = s->collider->object().layer();
-        return layer >= 0 && layer < 32 && ((mask >> layer) & 1u);
-    }
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return QueryMeets(proxy, mask); }
     uint32_t mask;
 };
 
