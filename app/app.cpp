@@ -22,6 +22,10 @@ App::App(const Options& options) : options_(options) {
         ui::SharedMissionSprites();
     });
     if (!options_.logFile.empty()) console_.OpenLogFile(options_.logFile);
+    if (!options_.frameTimes.empty()) {
+        frameTimes_.open(options_.frameTimes, std::ios::trunc);
+        if (!frameTimes_) console_.Log("farshot: cannot write the frame times to " + options_.frameTimes);
+    }
     console_.EchoToStdout(options_.console);
 
     fs::HostSettings host;
@@ -90,6 +94,7 @@ fs::Renderer& App::renderer() {
 bool App::Screenshot(const std::string& path, std::string& error) { return renderer().SaveScreenshot(path, error); }
 
 void App::Frame(int64_t ns) {
+    const auto start = std::chrono::steady_clock::now();
     fs::Input& input = host_->input();
     input.BeginFrame();
     for (fs::Key k : pendingKeys_) input.TapKey(k);
@@ -107,6 +112,11 @@ void App::Frame(int64_t ns) {
     if (window_) {
         window_->FollowInterface(interface_, input);
         window_->Present();
+    }
+    if (frameTimes_.is_open()) {
+        const auto end = std::chrono::steady_clock::now();
+        frameTimes_ << std::chrono::duration_cast<std::chrono::nanoseconds>(end.time_since_epoch()).count() << ' '
+                    << std::chrono::duration_cast<std::chrono::microseconds>(end - start).count() << '\n';
     }
 }
 

@@ -2,6 +2,7 @@
 // One running game: its services, its engine and its scenes, made from the command line.
 
 #include <cstdint>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -67,5 +68,6 @@ private:
     void Frame(int64_t ns);
     int64_t frameNs_ = 25'000'000;
     bool ok_ = false;
+    std::ofstream frameTimes_;  ///< --frame-times, when asked for
     std::thread prewarm_;
 };

@@ -73,6 +73,8 @@ Data and logs:
   --seed S              seed the random numbers (a seed repeats a fixed-time run exactly)
   --log FILE            append every console line to FILE
   --console             also print console lines on standard output
+  --frame-times FILE    write one line a frame: when it was shown (the system's monotonic
+                        clock, ns) and how long it took (us), for finding hitches
   --offline             behave as if the device had no network (no adverts, no links)
   --help                show this text
 
@@ -145,7 +147,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             auto v = next();
             ok = v && ParseSize(*v, o.width, o.height);
             need = "WIDTHxHEIGHT";
-        } else if (a == "--data-dir" || a == "--log" || a == "--script" || a == "--screenshot" || a == "--event-log") {
+        } else if (a == "--data-dir" || a == "--log" || a == "--script" || a == "--screenshot" || a == "--event-log" ||
+                   a == "--frame-times") {
             auto v = next();
             ok = v.has_value() && !v->empty();
             if (ok)
@@ -153,6 +156,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                  : a == "--log"      ? o.logFile
                  : a == "--script"   ? o.script
                  : a == "--event-log" ? o.eventLog
+                 : a == "--frame-times" ? o.frameTimes
                                      : o.screenshot) = *v;
             need = "a path";
         } else if (a == "--autoplay") {

@@ -37,6 +37,8 @@ struct Options {
     AutoplayStrategy strategy = AutoplayStrategy::Kill;
     /// --event-log: where the bot writes what it saw happen (empty = nowhere).
     std::string eventLog;
+    /// --frame-times: where each frame's length is written, one line a frame (empty = nowhere).
+    std::string frameTimes;
 };
 
 /// Reads a mission list such as "1-30", "4,11" or "1-3,7" (missions 1 to 30, in the order given);
