@@ -36,10 +36,33 @@ void AddBox(Mesh& m, Vec3 s, Vec3 at, Color32 c, Quat r = Quat(1, 0, 0, 0)) {
     Append(m, Box(s, c), at + r * Vec3(0, s.y * 0.5f, 0), r);
 }
 
+/// A flat rectangle of `w` by `h` centred at `at`, facing +Z turned by `r`.
+void FrontQuad(Mesh& m, float w, float h, Vec3 at, Quat r, Color32 c) {
+    Mesh q;
+    q.name = "quad";
+    const float x = w * 0.5f, y = h * 0.5f;
+    for (const Vec3& p : {Vec3(-x, -y, 0), Vec3(x, -y, 0), Vec3(x, y, 0), Vec3(-x, y, 0)}) {
+        q.positions.push_back(p);
+        q.normals.push_back({0, 0, 1});
+        q.colors.push_back(c);
+    }
+    q.indices = {0, 1, 2, 0, 2, 3};
+    Append(m, q, at, r);
+}
+
+/// A pane or frame `size` big centred at `at` standing proud of a wall: a box, or for a far view
+/// only its front face (its sides are too thin to see from afar).
+void Pane(Mesh& m, Vec3 size, Vec3 at, Quat r, Color32 c, bool far) {
+    if (far)
+        FrontQuad(m, size.x, size.y, at + r * Vec3(0, 0, size.z * 0.5f), r, c);
+    else
+        Append(m, Box(size, c), at, r);
+}
+
 /// Window rows on one face of a box of size `size`: `facing` is the face's outward axis in the
 /// building's frame (+Z, -Z, +X, -X).
 void Windows(Mesh& m, Vec3 size, Vec3 facing, int floors, float floorHeight, float groundFloor, Dice& dice,
-             BuildingStyle style) {
+             BuildingStyle style, bool far) {
     const bool alongX = std::abs(facing.z) > 0.5f;
     const float span = alongX ? size.x : size.z;
     const float depth = alongX ? size.z : size.x;
@@ -55,8 +78,8 @@ void Windows(Mesh& m, Vec3 size, Vec3 facing, int floors, float floorHeight, flo
             const Color32 glass = lit ? palette::WindowLit : Shade(palette::Window, 0.9f + 0.2f * dice.Unit());
             // Frame and glass stand a hand's width proud of the wall, so they catch the sun.
             const Vec3 at = turn * Vec3(u, y, depth * 0.5f + 0.06f);
-            Append(m, Box({w + 0.24f, h + 0.24f, 0.08f}, palette::Frame), at + Vec3(0, h * 0.5f, 0), turn);
-            Append(m, Box({w, h, 0.1f}, glass), turn * Vec3(u, y + h * 0.5f, depth * 0.5f + 0.1f), turn);
+            Pane(m, {w + 0.24f, h + 0.24f, 0.08f}, at + Vec3(0, h * 0.5f, 0), turn, palette::Frame, far);
+            Pane(m, {w, h, 0.1f}, turn * Vec3(u, y + h * 0.5f, depth * 0.5f + 0.1f), turn, glass, far);
             if (style == BuildingStyle::Apartment && f > 0 && dice.Unit() < 0.25f) {
                 // A small balcony slab.
                 Append(m, Box({w + 0.8f, 0.15f, 0.9f}, palette::Concrete), turn * Vec3(u, y - 0.15f, depth * 0.5f + 0.45f),
@@ -96,7 +119,7 @@ BuildingStyle BuildingStyleFromName(std::string_view name) {
     return BuildingStyle::Apartment;
 }
 
-Mesh Building(BuildingStyle style, Vec3 size, int colour, uint32_t seed) {
+Mesh Building(BuildingStyle style, Vec3 size, int colour, uint32_t seed, bool far) {
     Dice dice(seed);
     Mesh m;
     m.name = "building";
@@ -143,14 +166,15 @@ Mesh Building(BuildingStyle style, Vec3 size, int colour, uint32_t seed) {
         AddBox(m, {std::min(6.0f, size.x * 0.4f), std::min(5.0f, size.y * 0.6f), 0.15f}, {0, 0, size.z * 0.5f + 0.05f},
                Shade(palette::Steel, 0.8f));
         for (float x = -size.x * 0.5f + 2; x < size.x * 0.5f - 1.5f; x += 3)
-            AddBox(m, {1.6f, 0.8f, 0.1f}, {x, size.y - 1.6f, size.z * 0.5f + 0.06f}, palette::Window);
+            Pane(m, {1.6f, 0.8f, 0.1f}, {x, size.y - 1.6f + 0.4f, size.z * 0.5f + 0.06f}, Yaw(0), palette::Window, far);
         for (float x = -size.x * 0.5f + 2; x < size.x * 0.5f - 1.5f; x += 3)
-            AddBox(m, {1.6f, 0.8f, 0.1f}, {x, size.y - 1.6f, -size.z * 0.5f - 0.06f}, palette::Window);
+            Pane(m, {1.6f, 0.8f, 0.1f}, {x, size.y - 1.6f + 0.4f, -size.z * 0.5f - 0.06f},
+                 far ? Yaw(180) : Quat(1, 0, 0, 0), palette::Window, far);
     } else {
         const int upper = style == BuildingStyle::Shop ? floors - 1 : floors;
         const float start = style == BuildingStyle::Shop ? groundFloor + floorHeight : groundFloor;
         for (Vec3 face : {Vec3(0, 0, 1), Vec3(0, 0, -1), Vec3(1, 0, 0), Vec3(-1, 0, 0)})
-            Windows(m, size, face, upper, floorHeight, start, dice, style);
+            Windows(m, size, face, upper, floorHeight, start, dice, style, far);
         if (style == BuildingStyle::Shop) {
             // A shop front: wide glass, an awning in a bright colour.
             const Color32 awning = palette::CarPaint(dice.Int(7));

@@ -48,7 +48,11 @@ BuildingStyle BuildingStyleFromName(std::string_view name);
 
 /// A building of `size` (width X, height Y, depth Z) with window rows on its four sides, a roof
 /// ledge (snipers lie behind it), a door on the +Z... front side; `seed` varies the details.
-Mesh Building(BuildingStyle style, Vec3 size, int colour, uint32_t seed);
+/// `far`: the same building for a distant view, its window frames and panes flat faces instead of
+/// boxes (their sides, a tenth of a unit deep, are too thin to see from afar).
+Mesh Building(BuildingStyle style, Vec3 size, int colour, uint32_t seed, bool far = false);
+/// How deep the parts are that the far building leaves out, units.
+inline constexpr float BuildingFarDetail = 0.1f;
 /// A stretch of road `length` long (along Z) and `width` wide, with kerbs, sidewalks and markings.
 Mesh Street(float length, float width, float sidewalk);
 /// A crossing square of road.

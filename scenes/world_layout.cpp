@@ -92,7 +92,8 @@ struct Builder {
         } else if (solid == Solid::Mesh) {
             o.Add<fs::Collider>(fs::ColliderDef{.shape = fs::MeshShape{mesh}});
         }
-        o.Add<fs::MeshRenderer>(std::move(mesh), material);
+        // The town stays where it is built: the renderer merges it and skips what a view cannot see.
+        o.Add<fs::MeshRenderer>(std::move(mesh), material).isStatic = true;
         return o;
     }
 };
@@ -176,8 +177,10 @@ WorldInfo BuildWorld(fs::Scene& scene) {
         const std::string key = "building:" + std::to_string(static_cast<int>(style)) + ":" + std::to_string(size->x) +
                                 ":" + std::to_string(size->y) + ":" + std::to_string(size->z) + ":" +
                                 std::to_string(colour) + ":" + std::to_string(seed);
-        b.Place("building", b.cache.Get(key, [&] { return content::Building(style, *size, colour, seed); }), *pos,
-                b.Num(bl, "yaw", 0, at));
+        fs::Object& o = b.Place("building", b.cache.Get(key, [&] { return content::Building(style, *size, colour, seed); }),
+                                *pos, b.Num(bl, "yaw", 0, at));
+        o.Get<fs::MeshRenderer>()->far = {b.cache.Get(key + ":far", [&] { return content::Building(style, *size, colour, seed, true); }),
+                                          content::BuildingFarDetail};
     }
     for (size_t i = 0; i < list("props").size(); ++i) {
         const json& p = list("props")[i];

@@ -86,7 +86,7 @@ void CollectFrame(Engine& engine, float aspect, FrameView& out) {
             const Vec3 centre = Vec3(m * Vec4((mesh.boundsMin + mesh.boundsMax) * 0.5f, 1));
             const Vec3 scale = o.lossyScale();
             const float radius = glm::length((mesh.boundsMax - mesh.boundsMin) * 0.5f * glm::abs(scale));
-            WorldDraw d{mr, &o, m, Distance(out.eye, centre), radius};
+            WorldDraw d{mr, &o, m, centre, Distance(out.eye, centre), radius};
             (mr->material && mr->material->transparent ? out.transparent : out.opaque).push_back(d);
         }
         for (TrailRenderer* tr : trails) {

@@ -20,6 +20,7 @@ struct WorldDraw {
     const MeshRenderer* renderer = nullptr;
     const Object* object = nullptr;
     Mat4 model{1};
+    Vec3 centre{0};      ///< the middle of its mesh in the world
     float distance = 0;  ///< from the eye to the middle of its mesh, units
     float radius = 0;    ///< of the mesh's bounds, units
 };
