@@ -49,7 +49,6 @@ void BM_RenderedMission30Frame(benchmark::State& state) {
     options.scene = scenes::Mission;
     options.mission = 30;
     options.dataDir = dir.path();
-    if (getenv("FS_W")) { options.width = atoi(getenv("FS_W")); options.height = atoi(getenv("FS_H")); }
     App app(options);
     if (!app.ok()) {
         state.SkipWithError("offscreen OpenGL is not available");
