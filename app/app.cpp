@@ -1,5 +1,6 @@
 #include "app/app.h"
 
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <thread>
@@ -11,16 +12,42 @@
 #include "state/build_settings.h"
 #include "state/keys.h"
 
+namespace {
+
+/// The thread that makes the game's shared sounds and pictures, once per process.
+struct ContentThread {
+    std::thread thread;
+    std::atomic<bool> done{false};
+    ~ContentThread() {
+        if (thread.joinable()) thread.join();
+    }
+};
+
+ContentThread& TheContentThread() {
+    static ContentThread content;
+    return content;
+}
+
+}  // namespace
+
+bool ContentReady() {
+    ContentThread& c = TheContentThread();
+    return !c.thread.joinable() || c.done;
+}
+
 App::App(const Options& options) : options_(options) {
     // The game's sounds and interface pictures are made once, while the first scene opens; the
     // boot screen's own pictures first, while the window opens.
-    prewarm_ = std::thread([] {
-        frontend::BackdropPicture();
-        frontend::BootSprites();
-        ui::SharedSounds();
-        ui::SharedSprites();
-        ui::SharedMissionSprites();
-    });
+    ContentThread& content = TheContentThread();
+    if (!content.thread.joinable())
+        content.thread = std::thread([&content] {
+            frontend::BackdropPicture();
+            frontend::BootSprites();
+            ui::SharedSounds();
+            ui::SharedSprites();
+            ui::SharedMissionSprites();
+            content.done = true;
+        });
     if (!options_.logFile.empty()) console_.OpenLogFile(options_.logFile);
     if (!options_.frameTimes.empty()) {
         frameTimes_.open(options_.frameTimes, std::ios::trunc);
@@ -82,8 +109,8 @@ App::App(const Options& options) : options_(options) {
 }
 
 App::~App() {
+    // Content still being made is not waited for here: what it makes outlives every App.
     if (engine_) engine_->Shutdown();
-    if (prewarm_.joinable()) prewarm_.join();
 }
 
 fs::Renderer& App::renderer() {

@@ -6,7 +6,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "app/options.h"
@@ -18,6 +17,10 @@
 #include "platform/render/renderer.h"
 #include "platform/ui/interface.h"
 #include "platform/window/window.h"
+
+/// True once the game's shared sounds and pictures are all made (their thread has ended); until
+/// then a process that is done leaves with std::quick_exit rather than wait for them.
+bool ContentReady();
 
 class App {
 public:
@@ -69,5 +72,4 @@ private:
     int64_t frameNs_ = 25'000'000;
     bool ok_ = false;
     std::ofstream frameTimes_;  ///< --frame-times, when asked for
-    std::thread prewarm_;
 };
