@@ -452,12 +452,64 @@ Mesh HillMesh(float radius, float height, bool far, uint32_t seed) {
     return m;
 }
 
-Mesh Ground(float size, Color32 colour) {
+Mesh Ground(float size, Color32 colour, const std::vector<GroundArea>& covered) {
     Mesh m = Box({size, 0.2f, size}, colour);
     for (auto& p : m.positions) p.y -= 0.1f;
     m.ComputeBounds();
     m.name = "ground";
-    return m;
+    if (covered.empty()) return m;
+    // The top (the box's fifth face) becomes a grid cut along every covered area's edges, less
+    // the cells inside one. Neighbouring cells share their corners exactly: no cracks.
+    constexpr float Margin = 0.5f;
+    const float h = size * 0.5f;
+    std::vector<float> xs{-h, h}, zs{-h, h};
+    std::vector<GroundArea> holes;
+    for (const GroundArea& a : covered) {
+        const GroundArea in{std::max(a.minX + Margin, -h), std::max(a.minZ + Margin, -h), std::min(a.maxX - Margin, h),
+                            std::min(a.maxZ - Margin, h)};
+        if (in.maxX <= in.minX || in.maxZ <= in.minZ) continue;
+        holes.push_back(in);
+        xs.insert(xs.end(), {in.minX, in.maxX});
+        zs.insert(zs.end(), {in.minZ, in.maxZ});
+    }
+    if (holes.empty()) return m;
+    for (auto* v : {&xs, &zs}) {
+        std::sort(v->begin(), v->end());
+        v->erase(std::unique(v->begin(), v->end()), v->end());
+    }
+    Mesh top;
+    top.name = "ground";
+    for (size_t j = 0; j + 1 < zs.size(); ++j)
+        for (size_t i = 0; i + 1 < xs.size(); ++i) {
+            const float cx = (xs[i] + xs[i + 1]) * 0.5f, cz = (zs[j] + zs[j + 1]) * 0.5f;
+            const bool hidden = std::any_of(holes.begin(), holes.end(), [&](const GroundArea& a) {
+                return cx > a.minX && cx < a.maxX && cz > a.minZ && cz < a.maxZ;
+            });
+            if (hidden) continue;
+            const auto base = static_cast<uint32_t>(top.positions.size());
+            // Counter-clockwise seen from above, as the box's own top.
+            for (const Vec3& p : {Vec3(xs[i], 0, zs[j]), Vec3(xs[i], 0, zs[j + 1]), Vec3(xs[i + 1], 0, zs[j + 1]),
+                                  Vec3(xs[i + 1], 0, zs[j])}) {
+                top.positions.push_back(p);
+                top.normals.push_back({0, 1, 0});
+                top.colors.push_back(colour);
+            }
+            top.indices.insert(top.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+        }
+    // The box without its top (faces -Z, +Z, -X, +X, then +Y, then -Y; four corners each).
+    Mesh rest;
+    rest.name = "ground";
+    for (int face : {0, 1, 2, 3, 5})
+        for (int k = 0; k < 4; ++k) {
+            rest.positions.push_back(m.positions[face * 4 + k]);
+            rest.normals.push_back(m.normals[face * 4 + k]);
+            rest.colors.push_back(m.colors[face * 4 + k]);
+        }
+    for (uint32_t f = 0; f < 5; ++f)
+        for (uint32_t k : {0u, 1u, 2u, 0u, 2u, 3u}) rest.indices.push_back(f * 4 + k);
+    rest.ComputeBounds();
+    Append(rest, top, Vec3(0));
+    return rest;
 }
 
 }  // namespace content

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "content/shapes.h"
 
@@ -84,7 +85,13 @@ Mesh Tree(float height, uint32_t seed);
 Mesh Crate();
 /// A hill on the horizon.
 Mesh HillMesh(float radius, float height, bool far, uint32_t seed);
-/// A plain square of ground.
-Mesh Ground(float size, Color32 colour);
+/// A rectangle on the ground, in a piece's own x and z.
+struct GroundArea {
+    float minX = 0, minZ = 0, maxX = 0, maxZ = 0;
+};
+/// A plain square of ground, 0.2 deep with its top at y = 0. Its top leaves out `covered`
+/// (shrunk by a margin, so no seam can show): what lies on top there hides it anyway, and a
+/// software rasteriser pays for every hidden pixel it has to test.
+Mesh Ground(float size, Color32 colour, const std::vector<GroundArea>& covered = {});
 
 }  // namespace content

@@ -142,17 +142,21 @@ void main() {
 }
 )";
 
+// Three kinds of interface batch, each with its own program so that a pixel pays only for what
+// it needs: plain colour (UI_SOLID, no texture read), letters (UI_GLYPHS: the texture's red
+// channel is their coverage) and pictures.
 const char* UiVS = R"(
 layout(location = 0) in vec2 aPos;
 layout(location = 1) in vec2 aUV;
 layout(location = 2) in vec4 aColor;
 uniform vec2 uScreen;
+uniform float uDepth;  // 0, or -1 for the hiders laid into the depth before the world
 out vec2 vUV;
 out vec4 vColor;
 void main() {
     vUV = aUV;
     vColor = aColor;
-    gl_Position = vec4(aPos.x / uScreen.x * 2.0 - 1.0, 1.0 - aPos.y / uScreen.y * 2.0, 0.0, 1.0);
+    gl_Position = vec4(aPos.x / uScreen.x * 2.0 - 1.0, 1.0 - aPos.y / uScreen.y * 2.0, uDepth, 1.0);
 }
 )";
 
@@ -160,11 +164,15 @@ const char* UiFS = R"(
 in vec2 vUV;
 in vec4 vColor;
 uniform sampler2D uTex;
-uniform float uCoverage;  // 1: the texture's red channel is the letters' coverage
 out vec4 outColor;
 void main() {
-    vec4 t = texture(uTex, vUV);
-    outColor = uCoverage > 0.5 ? vec4(vColor.rgb, vColor.a * t.r) : vColor * t;
+#if defined(UI_SOLID)
+    outColor = vColor;
+#elif defined(UI_GLYPHS)
+    outColor = vec4(vColor.rgb, vColor.a * texture(uTex, vUV).r);
+#else
+    outColor = vColor * texture(uTex, vUV);
+#endif
 }
 )";
 
@@ -244,7 +252,10 @@ private:
     /// Copies `bytes` into `buffer` (bound to `target`), growing it when it is too small.
     static void Stream(GLenum target, GLuint buffer, size_t& capacity, const void* data, size_t bytes);
     void DrawEffects(const FrameView& v);
-    void DrawUi(const UiDrawList& list, size_t from, size_t to);
+    /// Draws batches [from, to); `hiders`: only the solid ones, into the depth and not the picture.
+    void DrawUi(const UiDrawList& list, size_t from, size_t to, bool hiders = false);
+    /// Sends the frame's interface (and any new letters) before anything is drawn.
+    void UploadUi();
     GpuMesh& Upload(const MeshRef& mesh);
     GLuint Texture(const SpriteRef& sprite);
     void PurgeCaches();
@@ -255,7 +266,10 @@ private:
     std::string header_;
     int width_ = 1280, height_ = 720;
     bool present_ = true;
-    Program world_, staticWorld_, sky_, fx_, ui2d_;
+    Program world_, staticWorld_, sky_, fx_, ui2d_, uiSolid_, uiGlyphs_;
+    /// Sprites shown at about their own size read one level; smaller, they blend two of the
+    /// smaller levels (a software rasteriser pays several times as much for that).
+    GLuint plainSampler_ = 0, mipSampler_ = 0;
     GLuint emptyVao_ = 0;
     GLuint skyVao_ = 0, skyVbo_ = 0, skyEbo_ = 0;
     GLsizei skyCount_ = 0;
@@ -281,6 +295,7 @@ private:
     std::vector<StaticBatch::PartDraw> staticParts_;
     GLuint fxVao_ = 0, fxVbo_ = 0;
     GLuint uiVao_ = 0, uiVbo_ = 0, uiEbo_ = 0;
+    size_t uiVboCapacity_ = 0, uiEboCapacity_ = 0;
     GLuint white_ = 0, glyphs_ = 0;
     uint64_t glyphVersion_ = 0;
     // The picture: multisampled target (when samples > 0) resolved into a plain one.
@@ -314,7 +329,9 @@ GlRenderer::~GlRenderer() {
     glDeleteFramebuffers(1, &fbo_);
     GLuint rbs[] = {msColor_, msDepth_, color_, depth_};
     glDeleteRenderbuffers(4, rbs);
-    for (Program* p : {&world_, &staticWorld_, &sky_, &fx_, &ui2d_}) glDeleteProgram(p->id);
+    for (Program* p : {&world_, &staticWorld_, &sky_, &fx_, &ui2d_, &uiSolid_, &uiGlyphs_}) glDeleteProgram(p->id);
+    GLuint samplers[] = {plainSampler_, mipSampler_};
+    glDeleteSamplers(2, samplers);
     ReleaseStatic();
 }
 
@@ -371,8 +388,19 @@ bool GlRenderer::Init(std::string& error) {
     if (!Compile(world_, WorldVS, WorldFS, "world", error) ||
         !Compile(staticWorld_, WorldVS, WorldFS, "scenery", error, "#define STATIC_WORLD\n") ||
         !Compile(sky_, SkyVS, SkyFS, "sky", error) ||
-        !Compile(fx_, FxVS, FxFS, "effects", error) || !Compile(ui2d_, UiVS, UiFS, "interface", error))
+        !Compile(fx_, FxVS, FxFS, "effects", error) || !Compile(ui2d_, UiVS, UiFS, "interface", error) ||
+        !Compile(uiSolid_, UiVS, UiFS, "interface colour", error, "#define UI_SOLID\n") ||
+        !Compile(uiGlyphs_, UiVS, UiFS, "interface letters", error, "#define UI_GLYPHS\n"))
         return false;
+    glGenSamplers(1, &plainSampler_);
+    glGenSamplers(1, &mipSampler_);
+    for (GLuint sm : {plainSampler_, mipSampler_}) {
+        glSamplerParameteri(sm, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glSamplerParameteri(sm, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glSamplerParameteri(sm, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    }
+    glSamplerParameteri(plainSampler_, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glSamplerParameteri(mipSampler_, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples_);
 
     glGenVertexArrays(1, &emptyVao_);
@@ -877,21 +905,33 @@ void GlRenderer::DrawEffects(const FrameView& v) {
     glDepthMask(GL_TRUE);
 }
 
-void GlRenderer::DrawUi(const UiDrawList& list, size_t from, size_t to) {
+void GlRenderer::DrawUi(const UiDrawList& list, size_t from, size_t to, bool hiders) {
     if (from >= to) return;
-    glUseProgram(ui2d_.id);
-    glUniform2f(ui2d_["uScreen"], static_cast<float>(width_), static_cast<float>(height_));
-    glUniform1i(ui2d_["uTex"], 0);
-    const GLint uCoverage = ui2d_["uCoverage"];
-    glDisable(GL_DEPTH_TEST);
-    glDepthMask(GL_FALSE);
-    glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    for (Program* p : {&ui2d_, &uiSolid_, &uiGlyphs_}) {
+        glUseProgram(p->id);
+        glUniform2f((*p)["uScreen"], static_cast<float>(width_), static_cast<float>(height_));
+        glUniform1i((*p)["uTex"], 0);
+        glUniform1f((*p)["uDepth"], hiders ? -1.0f : 0.0f);
+    }
+    const Program* current = nullptr;
+    if (hiders) {
+        // The solid parts of the interface laid into the depth at the nearest distance: the
+        // world behind them (the black beside the scope's lens) is never shaded.
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_ALWAYS);
+        glDepthMask(GL_TRUE);
+        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+        glDisable(GL_BLEND);
+    } else {
+        glDisable(GL_DEPTH_TEST);
+        glDepthMask(GL_FALSE);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    }
     glBindVertexArray(uiVao_);
     glActiveTexture(GL_TEXTURE0);
     for (size_t i = from; i < to; ++i) {
         const UiBatch& b = list.batches[i];
-        if (b.indexCount == 0) continue;
+        if (b.indexCount == 0 || (hiders && !b.opaque)) continue;
         if (b.clip) {
             glEnable(GL_SCISSOR_TEST);
             const int x = static_cast<int>(std::floor(b.clip->x)), y = static_cast<int>(std::floor(b.clip->y));
@@ -901,17 +941,44 @@ void GlRenderer::DrawUi(const UiDrawList& list, size_t from, size_t to) {
         } else {
             glDisable(GL_SCISSOR_TEST);
         }
+        const Program* program = b.texture == UiTexture::White ? &uiSolid_ : b.texture == UiTexture::Glyphs ? &uiGlyphs_ : &ui2d_;
+        if (program != current) {
+            glUseProgram(program->id);
+            current = program;
+        }
         if (b.texture == UiTexture::Glyphs) {
             glBindTexture(GL_TEXTURE_2D, glyphs_);
-            glUniform1f(uCoverage, 1);
-        } else {
-            glBindTexture(GL_TEXTURE_2D, b.texture == UiTexture::Sprite ? Texture(b.sprite) : white_);
-            glUniform1f(uCoverage, 0);
+            glBindSampler(0, plainSampler_);
+        } else if (b.texture == UiTexture::Sprite) {
+            glBindTexture(GL_TEXTURE_2D, Texture(b.sprite));
+            glBindSampler(0, b.minified ? mipSampler_ : plainSampler_);
         }
+        // What covers its pixels whole needs no blending.
+        if (!hiders) (b.opaque ? glDisable : glEnable)(GL_BLEND);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.indexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<void*>(static_cast<uintptr_t>(b.firstIndex) * 4));
     }
+    glBindSampler(0, 0);
     glDisable(GL_SCISSOR_TEST);
+    if (hiders) {
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glDepthFunc(GL_LEQUAL);
+    }
+}
+
+void GlRenderer::UploadUi() {
+    if (ui_.fonts().atlasVersion() != glyphVersion_) {
+        glyphVersion_ = ui_.fonts().atlasVersion();
+        glBindTexture(GL_TEXTURE_2D, glyphs_);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, FontSet::AtlasSize, FontSet::AtlasSize, GL_RED, GL_UNSIGNED_BYTE,
+                        ui_.fonts().atlas().data());
+    }
+    if (uiList_.vertices.empty()) return;
+    glBindVertexArray(uiVao_);
+    Stream(GL_ARRAY_BUFFER, uiVbo_, uiVboCapacity_, uiList_.vertices.data(), uiList_.vertices.size() * sizeof(UiVertex));
+    Stream(GL_ELEMENT_ARRAY_BUFFER, uiEbo_, uiEboCapacity_, uiList_.indices.data(), uiList_.indices.size() * 4);
+    glBindVertexArray(0);
 }
 
 void GlRenderer::Render(Engine& engine) {
@@ -934,7 +1001,12 @@ void GlRenderer::Render(Engine& engine) {
 
     ui_.SetScreenSize({static_cast<float>(width_), static_cast<float>(height_)});
     CollectFrame(engine, static_cast<float>(width_) / height_, view_);
+    // The interface is laid out first: its solid parts keep the world behind them from being shaded.
+    ui_.Layout(engine);
+    PaintInterface(ui_, engine, uiList_);
+    UploadUi();
     if (view_.camera) {
+        DrawUi(uiList_, 0, uiList_.batches.size(), true);
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);
         glDepthMask(GL_TRUE);
@@ -972,26 +1044,12 @@ void GlRenderer::Render(Engine& engine) {
         glDepthMask(GL_TRUE);
         glDisable(GL_CULL_FACE);
         DrawEffects(view_);
+        // The world goes to the rasteriser now, while the interface is sent.
+        glFlush();
     }
 
-    ui_.Layout(engine);
-    PaintInterface(ui_, engine, uiList_);
-    if (ui_.fonts().atlasVersion() != glyphVersion_) {
-        glyphVersion_ = ui_.fonts().atlasVersion();
-        glBindTexture(GL_TEXTURE_2D, glyphs_);
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, FontSet::AtlasSize, FontSet::AtlasSize, GL_RED, GL_UNSIGNED_BYTE,
-                        ui_.fonts().atlas().data());
-    }
-    if (!uiList_.vertices.empty()) {
-        glBindVertexArray(uiVao_);
-        glBindBuffer(GL_ARRAY_BUFFER, uiVbo_);
-        glBufferData(GL_ARRAY_BUFFER, uiList_.vertices.size() * sizeof(UiVertex), uiList_.vertices.data(), GL_STREAM_DRAW);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, uiEbo_);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, uiList_.indices.size() * 4, uiList_.indices.data(), GL_STREAM_DRAW);
-        DrawUi(uiList_, 0, uiList_.cameraSpaceBatches);
-        DrawUi(uiList_, uiList_.cameraSpaceBatches, uiList_.batches.size());
-    }
+    DrawUi(uiList_, 0, uiList_.cameraSpaceBatches);
+    DrawUi(uiList_, uiList_.cameraSpaceBatches, uiList_.batches.size());
     glDisable(GL_BLEND);
     glBindVertexArray(0);
 
