@@ -43,6 +43,9 @@ struct NavMeshBuildSettings {
     float detailSampleDistance = 0;
     NavPartition partition = NavPartition::Monotone;
     uint32_t layerMask = ~0u;    ///< colliders on these layers take part
+    /// A bake of the same geometry with the same settings made earlier in this process is
+    /// reused (a copy of its tiles) instead of baked again.
+    bool reuseEarlierBake = true;
 };
 
 struct NavMeshBuildResult {

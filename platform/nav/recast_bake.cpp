@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <variant>
 
@@ -284,6 +287,99 @@ TileData BuildTile(rcContext& ctx, const Geometry& g, const rcConfig& base, NavP
     return out;
 }
 
+/// A bake depends only on what it sees and how it is asked: the same town with the same settings
+/// is baked once per process (every mission opens the same town) and its tiles copied after.
+struct BakeKey {
+    uint64_t a = 0, b = 0;  // two independent hashes of the geometry and the settings
+    bool operator==(const BakeKey&) const = default;
+};
+
+struct Hasher {
+    uint64_t a = 14695981039346656037ull, b = 0x9e3779b97f4a7c15ull;
+    void Bytes(const void* data, size_t n) {
+        const auto* p = static_cast<const unsigned char*>(data);
+        for (size_t i = 0; i < n; ++i) {
+            a = (a ^ p[i]) * 1099511628211ull;
+            b = (b ^ p[i]) * 0x100000001b3ull + (b >> 29);
+        }
+    }
+    template <class T>
+    void Vector(const std::vector<T>& v) {
+        const size_t n = v.size();
+        Bytes(&n, sizeof n);
+        if (n) Bytes(v.data(), n * sizeof(T));
+    }
+};
+
+BakeKey KeyOf(const Geometry& g, const NavMeshBuildSettings& s) {
+    Hasher h;
+    h.Vector(g.verts);
+    h.Vector(g.tris);
+    for (const Geometry::Column& c : g.columns) {
+        h.Bytes(c.corner, sizeof c.corner);
+        h.Bytes(&c.bottom, sizeof c.bottom);
+        h.Bytes(&c.top, sizeof c.top);
+        h.Bytes(&c.topWalkable, sizeof c.topWalkable);
+    }
+    h.Bytes(&g.bmin, sizeof g.bmin);
+    h.Bytes(&g.bmax, sizeof g.bmax);
+    const float numbers[] = {s.cellSize, s.cellHeight, s.agentRadius, s.agentHeight, s.agentMaxClimb, s.agentMaxSlope,
+                             s.detailSampleDistance};
+    h.Bytes(numbers, sizeof numbers);
+    const int whole[] = {s.tileSize, static_cast<int>(s.partition)};
+    h.Bytes(whole, sizeof whole);
+    return {h.a, h.b};
+}
+
+struct CachedBake {
+    BakeKey key;
+    dtNavMeshParams params{};
+    std::vector<std::vector<unsigned char>> tiles;
+    NavMeshBuildResult result;
+};
+
+/// The last few bakes of this process (tests bake many small scenes; the game one town).
+class BakeCache {
+public:
+    static BakeCache& Shared() {
+        static BakeCache cache;
+        return cache;
+    }
+    std::shared_ptr<const CachedBake> Find(const BakeKey& key) {
+        std::lock_guard lock(mutex_);
+        for (const auto& c : bakes_)
+            if (c->key == key) return c;
+        return nullptr;
+    }
+    void Put(std::shared_ptr<const CachedBake> bake) {
+        std::lock_guard lock(mutex_);
+        for (const auto& c : bakes_)
+            if (c->key == bake->key) return;
+        if (bakes_.size() >= 4) bakes_.erase(bakes_.begin());
+        bakes_.push_back(std::move(bake));
+    }
+
+private:
+    std::mutex mutex_;
+    std::vector<std::shared_ptr<const CachedBake>> bakes_;
+};
+
+/// A mesh made from a bake's tiles (each copied: the mesh frees its own).
+std::unique_ptr<dtNavMesh, NavMeshDeleter> MeshFrom(const CachedBake& bake) {
+    std::unique_ptr<dtNavMesh, NavMeshDeleter> mesh(dtAllocNavMesh());
+    if (!mesh || dtStatusFailed(mesh->init(&bake.params))) return nullptr;
+    for (const auto& t : bake.tiles) {
+        auto* data = static_cast<unsigned char*>(dtAlloc(static_cast<int>(t.size()), DT_ALLOC_PERM));
+        if (!data) return nullptr;
+        std::memcpy(data, t.data(), t.size());
+        if (dtStatusFailed(mesh->addTile(data, static_cast<int>(t.size()), DT_TILE_FREE_DATA, 0, nullptr))) {
+            dtFree(data);
+            return nullptr;
+        }
+    }
+    return mesh;
+}
+
 unsigned NextPow2(unsigned v) {
     unsigned p = 1;
     while (p < v) p <<= 1;
@@ -309,6 +405,16 @@ NavMeshBuildResult BuildNavMesh(Scene& scene, const NavMeshBuildSettings& s, Nav
         result.error = "the cell size, cell height and tile size must be positive (tiles of 16 cells at least)";
         return result;
     }
+
+    const BakeKey key = KeyOf(g, s);
+    if (const auto cached = s.reuseEarlierBake ? BakeCache::Shared().Find(key) : nullptr) {
+        if (auto mesh = MeshFrom(*cached)) {
+            into.mesh = std::move(mesh);
+            return cached->result;
+        }
+    }
+    auto bake = std::make_shared<CachedBake>();
+    bake->key = key;
 
     rcConfig cfg{};
     cfg.cs = s.cellSize;
@@ -364,6 +470,7 @@ NavMeshBuildResult BuildNavMesh(Scene& scene, const NavMeshBuildSettings& s, Nav
                 return result;
             }
             if (!t.data) continue;
+            bake->tiles.emplace_back(t.data, t.data + t.size);
             if (t.polygons > params.maxPolys ||
                 dtStatusFailed(mesh->addTile(t.data, t.size, DT_TILE_FREE_DATA, 0, nullptr))) {
                 dtFree(t.data);
@@ -380,6 +487,9 @@ NavMeshBuildResult BuildNavMesh(Scene& scene, const NavMeshBuildSettings& s, Nav
     }
     into.mesh = std::move(mesh);
     result.ok = true;
+    bake->params = params;
+    bake->result = result;
+    BakeCache::Shared().Put(std::move(bake));
     return result;
 }
 
