@@ -1,24 +1,15 @@
 #pragma once
-// Static fields of screens that this build does not carry yet. They live for the whole process and
-// start at 0, false or null, as the screens that own them expect; each moves onto its class when
-// the screen is built.
+// The static fields that carry state between scenes and between the parts of one scene, in one
+// home. They are grouped by the class that owns them, one header per subsystem, and each class
+// inherits its group, so `General::fail` and `MainMenu::leveltoload` read as the game names them
+// while a screen that only reads another's field includes the group, not the other screen.
+//
+// They live for the whole process and start at 0, false or null, as the screens that own them
+// expect; a screen clears its own fields when its rules say so, and a field nobody clears keeps
+// the last value written since launch.
 
-/// The region level screen.
-struct LevelsHandler {
-    static inline int levelNumber = 0;  ///< the region level chosen, 1 to 15
-};
-
-/// The weapon list.
-struct WeaponSelection {
-    static inline int selectedGun = 0;  ///< the rifle shown, 1 to 9
-};
-
-/// The wheel of fortune.
-struct WheelOfFortune {
-    static inline bool LetsSpin = false;  ///< a spin is allowed now
-};
-
-/// The showroom camera.
-struct WeaponSelectionCameraRotate {
-    static inline bool inspectBool = false;  ///< the showroom is in inspect mode
-};
+#include "state/armory_state.h"
+#include "state/campaign_state.h"
+#include "state/characters_state.h"
+#include "state/frontend_state.h"
+#include "state/mission_state.h"
