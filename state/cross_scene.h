@@ -8,6 +8,7 @@
 // expect; a screen clears its own fields when its rules say so, and a field nobody clears keeps
 // the last value written since launch.
 
+#include "state/ads_state.h"
 #include "state/armory_state.h"
 #include "state/campaign_state.h"
 #include "state/characters_state.h"
