@@ -14,3 +14,7 @@
 #include "state/characters_state.h"
 #include "state/frontend_state.h"
 #include "state/mission_state.h"
+
+/// Puts every group above back to its start value, as a new launch finds them. Tests call it
+/// before they play, since one test process plays many launches; the game never needs it.
+void ResetCrossSceneState();

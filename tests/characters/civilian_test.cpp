@@ -14,6 +14,7 @@
 #include "mission/raycasting.h"
 #include "platform/anim/animation.h"
 #include "platform/ui/widgets.h"
+#include "state/cross_scene.h"
 #include "tests/support/test_game.h"
 
 namespace {
@@ -29,8 +30,7 @@ struct Street {
     int bodies = 0;  // ragdolls spawned
 
     Street(const std::string& state, std::optional<fs::Vec3> destination, bool moving = true) {
-        General::fail = false;
-        Player_Controller::chaosNow = false;
+        ResetCrossSceneState();
         game.Open(3, [&, state, destination, moving](fs::Scene& s) {
             General& g = s.Create("gameController").Add<General>();
             reason = &s.Create("failReason").Add<fs::Text>();

@@ -9,6 +9,7 @@
 #include "mission/player_controller.h"
 #include "mission/raycasting.h"
 #include "platform/store/preference_store.h"
+#include "state/cross_scene.h"
 #include "state/keys.h"
 #include "tests/support/test_game.h"
 
@@ -52,8 +53,7 @@ struct Character {
 
     /// A man on a long straight path, `away` units short of his destination.
     Character(int mission, int cls, std::string type, float away, bool withDestination = true) {
-        General::fail = false;
-        Player_Controller::chaosNow = false;
+        ResetCrossSceneState();
         game.prefs().Set(keys::currentmission, mission);
         game.Open(3, [&](fs::Scene& s) {
             fs::Object& path = s.Create("path");
