@@ -1,10 +1,10 @@
 #include "campaign/region_selection.h"
 
 #include "campaign/chapter1_catalogue.h"
-#include "frontend/main_menu.h"
 #include "platform/core/scene_manager.h"
 #include "platform/core/time.h"
 #include "platform/store/preference_store.h"
+#include "state/frontend_state.h"
 #include "state/keys.h"
 #include "state/scenes.h"
 
@@ -86,7 +86,7 @@ void RegionSelection::StartMissionButton() {
     const int n = selectedMission;
     if (n < 1 || n > 30 || !IsOpen(prefs(), n)) return;
     prefs().Set(keys::energy, energy - 1);
-    MainMenu::leveltoload = scenes::Mission;
+    MainMenuState::leveltoload = scenes::Mission;
     StartRoutine(LoadAsync(scenes::Loading));
 }
 
@@ -108,6 +108,6 @@ void RegionSelection::EnergyBack() {
 
 void TemporaryLevelScript::Level(int n) {
     prefs().Set(keys::currentmission, n);
-    MainMenu::leveltoload = scenes::Loading;
+    MainMenuState::leveltoload = scenes::Loading;
     scenes().Load(scenes::MainMenu);
 }

@@ -5,7 +5,6 @@
 #include <optional>
 
 #include "campaign/chapter1_catalogue.h"
-#include "mission/general.h"
 #include "platform/bridge/bridge.h"
 #include "platform/core/engine.h"
 #include "platform/core/services.h"
@@ -14,6 +13,7 @@
 #include "platform/store/preference_store.h"
 #include "services/admob_ads_manager.h"
 #include "state/keys.h"
+#include "state/mission_state.h"
 
 namespace {
 
@@ -93,10 +93,10 @@ void MainMenu::Start() {
     // 5. The connectivity probe.
     StartRoutine(checkInternetConnection());
     // 6. Back from a mission's next button: straight to the mission list.
-    if (General::nextBool) {
+    if (GeneralState::nextBool) {
         Show(mainObject, false);
         Show(levelsPanel, true);
-        General::nextBool = false;
+        GeneralState::nextBool = false;
     }
     // 7. The screen stays awake; 40 frames a second.
     engine().display().screenNeverSleeps = true;
