@@ -1,7 +1,7 @@
 #include "mission/raycasting.h"
 
 #include "characters/character_generic_handler.h"
-#include "characters/do_not_kill_cafcs.h"
+#include "mission/do_not_kill_cafcs.h"
 #include "mission/player_controller.h"
 #include "platform/physics/physics.h"
 #include "platform/store/preference_store.h"

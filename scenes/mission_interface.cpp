@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <string>
 
-#include "characters/cut_scene.h"
 #include "characters/scene_behaviours.h"
 #include "characters/tutorial_script.h"
 #include "content/cutscene.h"
 #include "content/sprites.h"
+#include "mission/cut_scene.h"
 #include "mission/desktop_controls.h"
 #include "mission/general.h"
 #include "mission/player_controller.h"

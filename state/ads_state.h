@@ -1,8 +1,7 @@
 #pragma once
 // The advert and analytics layer's shared fields: the ad manager that survives scene loads and the
 // reward it owes, the advert load states, the advert switches, and the analytics entry points.
-// Each group is inherited by the class that owns it, so `AdmobAdsManager::Instance` and
-// `Constants::showInterstitial` read the same wherever they are used.
+// Each group is inherited by the class that owns it (see state/cross_scene.h).
 
 #include <functional>
 #include <string>

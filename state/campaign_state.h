@@ -1,7 +1,7 @@
 #pragma once
 // What the level lists leave for the scenes they open: the mission chosen and the texts the
 // mission intro types after the list's own scene has gone. Each group is inherited by the
-// behaviour that owns it.
+// behaviour that owns it (see state/cross_scene.h).
 
 #include <string>
 

@@ -1,6 +1,7 @@
 #pragma once
 // The mission scripts' flags that other parts of the mission scene read: the bomb set piece's
-// outcome and the tutorial's aiming step. Each group is inherited by the behaviour that owns it.
+// outcome and the tutorial's aiming step. Each group is inherited by the behaviour that owns it
+// (see state/cross_scene.h).
 
 #include "platform/core/ref.h"
 

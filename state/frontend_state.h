@@ -1,7 +1,7 @@
 #pragma once
 // What the front end's screens leave for the next scene: the settings the mission scene applies,
 // the scene numbers the loaders open, the last connectivity probe, the wheel's spin. Each group is
-// inherited by the behaviour that owns it, so `MainMenu::leveltoload` reads the same everywhere.
+// inherited by the behaviour that owns it (see state/cross_scene.h).
 
 /// The main menu's shared fields (`MainMenu`).
 struct MainMenuState {

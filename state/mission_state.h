@@ -1,8 +1,7 @@
 #pragma once
 // What the mission scene's parts tell each other, and what outlives a mission: the outcome flags,
 // the alarm, the shot's bookkeeping and the bullet camera's hit. Each group is inherited by the
-// behaviour that owns it, so the fields read as `General::fail` or `Player_Controller::chaosNow`
-// wherever they are used, without the behaviour's own header.
+// behaviour that owns it (see state/cross_scene.h).
 
 #include "platform/core/math.h"
 #include "platform/core/ref.h"

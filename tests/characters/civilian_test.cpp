@@ -7,8 +7,8 @@
 
 #include "characters/ai_way_points.h"
 #include "characters/bezier_mover.h"
-#include "characters/do_not_kill_cafcs.h"
 #include "content/humanoid.h"
+#include "mission/do_not_kill_cafcs.h"
 #include "mission/general.h"
 #include "mission/player_controller.h"
 #include "mission/raycasting.h"
