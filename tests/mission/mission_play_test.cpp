@@ -84,6 +84,8 @@ TEST(MissionPlay, MissionOneHeadShotIsFlownPaidAndUnlocksMissionTwo) {
     const double hit = run.gameTime();
     ASSERT_TRUE(run.Until([&] { return run.Shown("completePanel"); }));
     EXPECT_NEAR(run.gameTime() - hit, 5.5, 0.15);
+    // The controller's own object carries no sound source, so its end-of-mission sting plays.
+    EXPECT_TRUE(run.app().audio().FindPlay("completion_sting", hit + 1, 0.1));
     EXPECT_EQ(run.Text("combinedCash"), "350");
     EXPECT_EQ(run.Text("combinedGold"), "110");
     EXPECT_EQ(run.prefs().Get(keys::cash), 1350);

@@ -148,4 +148,25 @@ TEST(MissionRules, ADeathLowersTheLivingTargetsOnce) {
     EXPECT_EQ(Raycasting::numberOfTargets, 1);
 }
 
+TEST(MissionRules, AShooterFacesHisMarkOnlyByTurningAndStaysUpright) {
+    // A soldier faces his `lookingDirection`, a civilian class the player's eye; both far above
+    // them on the rooftop. Facing it by pitching too would tip them over.
+    const fs::Vec3 rooftop{30, 40, 30};
+    for (int cls : {2, 1}) {
+        Character w(12, cls, "", 50);
+        fs::Object& eye = w.game.scene().Create("eye");
+        eye.SetTag("MainCamera");
+        eye.SetPosition(rooftop);
+        w.man->lookingDirection = rooftop;
+        w.man->releventState = "shoot";
+        w.game.Frames(2);
+        const fs::Object& body = w.man->object();
+        SCOPED_TRACE("class " + std::to_string(cls));
+        EXPECT_NEAR(body.up().y, 1, 1e-4f);
+        EXPECT_NEAR(body.forward().y, 0, 1e-4f);
+        const fs::Vec3 flat = glm::normalize(fs::Vec3(rooftop.x - body.position().x, 0, rooftop.z - body.position().z));
+        EXPECT_GT(glm::dot(body.forward(), flat), 0.999f) << "turned to face it";
+    }
+}
+
 }  // namespace
