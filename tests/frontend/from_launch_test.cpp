@@ -54,11 +54,8 @@ public:
     }
     /// Waits for an advert, then closes it with the card's own button once it may close.
     void CloseNextAdvert(const std::string& when) {
-        ASSERT_TRUE(Until([&] { return AdvertShown(); })) << "no advert came " << when;
-        ASSERT_TRUE(Until([&] { return app_->host().ads().Shown()->closeAllowed; })) << when;
-        app_->Step(2);  // the card shows its close button on its next frame
-        Run("press CloseAdvert");
-        ASSERT_TRUE(Until([&] { return !AdvertShown(); }, 40)) << "the advert " << when << " did not close";
+        SCOPED_TRACE("the advert " + when);
+        Run("close-advert");
     }
     /// Plays on until `done` holds, closing every advert that comes in the meantime as a player
     /// would (the loading screen's interstitial, the video advert after a result).
