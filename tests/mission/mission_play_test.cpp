@@ -95,6 +95,23 @@ TEST(MissionPlay, MissionOneHeadShotIsFlownPaidAndUnlocksMissionTwo) {
     EXPECT_FALSE(run.Shown("failedUi"));
 }
 
+TEST(MissionPlay, TheBulletCameraHandsTheViewBackTwoSecondsOfGameTimeAfterTheHitToTheFrame) {
+    MissionRun run(1);
+    run.SkipIntro();
+    FireTracking(run, 1, "body");
+    ASSERT_TRUE(run.Until([] { return Action_Bullet::trueHit; }, 400)) << "the bullet never hit";
+    const double hit = run.gameTime();
+    EXPECT_FALSE(run.Shown("MainCamera"));
+    EXPECT_FALSE(run.Shown("cam"));
+    ASSERT_TRUE(run.Until([&] { return run.Shown("MainCamera"); }, 2000));
+    // At half speed a frame is 12.5 ms of game time: the view is back on the first frame that
+    // reaches 2 s after the hit, not a frame earlier and not a second later.
+    const double frame = Action_Bullet::HalfSpeed * run.app().frameNs() * 1e-9;
+    EXPECT_GE(run.gameTime() - hit, 2.0 - 1e-9);
+    EXPECT_LT(run.gameTime() - hit, 2.0 + frame + 1e-9);
+    EXPECT_TRUE(run.Shown("cam")) << "the look pad comes back with the view";
+}
+
 TEST(MissionPlay, AShotIsHeardAfterTheTriggerReloadsAndRaisesTheAlarmTwoSecondsLater) {
     MissionRun run(2);
     run.SkipIntro();
