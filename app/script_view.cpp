@@ -2,12 +2,16 @@
 
 #include <charconv>
 #include <sstream>
+#include <utility>
 
 #include "app/app.h"
 #include "app/script.h"
 #include "platform/ui/touch_pad.h"
 
 namespace {
+
+/// The finger a script's taps are made with (the mouse is finger 0).
+constexpr int ScriptFinger = 1;
 
 bool ParseFloat(const std::string& s, float& out) {
     const char* end = s.data() + s.size();
@@ -35,18 +39,22 @@ void AddViewCommands(Script& script, App& app) {
         app.Step(1);
         return "";
     });
-    // X, Y: reference pixels of the 1280x720 layout; a finger goes down and up in one frame.
-    script.AddCommand("tap", [&app](const std::vector<std::string>& a) -> std::string {
-        float x = 0, y = 0;
-        if (a.size() != 2 || !ParseFloat(a[0], x) || !ParseFloat(a[1], y)) return "tap needs X and Y";
-        const fs::Vec2 p = app.ui().ReferenceToScreen({x, y});
-        app.NextFrameInput([p](fs::Input& in) {
-            in.FingerDown(fs::Input::MouseFinger, p);
-            in.FingerUp(fs::Input::MouseFinger, p);
+    // X, Y: reference pixels of the 1280x720 layout. "tap": a finger goes down and up in one
+    // frame; "click": the mouse's left button does.
+    for (const auto& [name, finger] : {std::pair{"tap", ScriptFinger}, std::pair{"click", fs::Input::MouseFinger}}) {
+        const std::string command = name;
+        script.AddCommand(command, [&app, command, finger](const std::vector<std::string>& a) -> std::string {
+            float x = 0, y = 0;
+            if (a.size() != 2 || !ParseFloat(a[0], x) || !ParseFloat(a[1], y)) return command + " needs X and Y";
+            const fs::Vec2 p = app.ui().ReferenceToScreen({x, y});
+            app.NextFrameInput([p, finger](fs::Input& in) {
+                in.FingerDown(finger, p);
+                in.FingerUp(finger, p);
+            });
+            app.Step(1);
+            return "";
         });
-        app.Step(1);
-        return "";
-    });
+    }
     script.AddCommand("print-pad", [&app](const std::vector<std::string>& a) -> std::string {
         if (a.size() != 1) return "print-pad needs a pad name";
         fs::TouchPad* pad = fs::FindTouchPad(app.engine().scenes(), a[0]);

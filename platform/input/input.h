@@ -6,6 +6,7 @@
 // Positions are in screen pixels with the origin at the top-left corner. The mouse's left button
 // acts as finger 0 (MouseFinger); real fingers have ids from 1 up.
 
+
 #include <array>
 #include <optional>
 #include <string>
@@ -91,6 +92,8 @@ public:
     bool viewPressed() const { return viewPressed_; }
     /// A press and release on the view without a drag, released this frame (set by the widget kit).
     bool viewClicked() const { return viewClicked_; }
+    /// The same, made with the mouse's left button rather than a finger.
+    bool viewClickedByMouse() const { return viewMouseClicked_; }
 
     // --- gamepad ---------------------------------------------------------------------------------
     bool gamepadConnected() const { return padConnected_; }
@@ -119,9 +122,10 @@ public:
     void SetGamepad(bool connected, Vec2 left, Vec2 right);
     void PressPadButton(PadButton b) { padDown_[static_cast<size_t>(b)] = true; }
     /// The widget kit's verdict about this frame's pointer.
-    void SetViewPointer(bool pressed, bool clicked) {
+    void SetViewPointer(bool pressed, bool clicked, bool mouseClicked) {
         viewPressed_ = pressed;
         viewClicked_ = clicked;
+        viewMouseClicked_ = mouseClicked;
     }
 
 private:
@@ -143,6 +147,7 @@ private:
     std::string text_;
     bool viewPressed_ = false;
     bool viewClicked_ = false;
+    bool viewMouseClicked_ = false;
 
     bool padConnected_ = false;
     Vec2 leftStick_{0};

@@ -285,7 +285,7 @@ TEST(MissionPlay, OnADesktopAClickOnTheViewFiresAndEscapePausesAndResumes) {
     run.SkipIntro();
     AimAtTheRoof(run);
     const double clicked = run.gameTime();
-    run.Run("tap 420 360\nframes 1");
+    run.Run("click 420 360\nframes 1");
     run.GameSeconds(0.4);
     EXPECT_TRUE(run.app().audio().FindPlay("rifle_shot", clicked + Player_Controller::TriggerDelay, 0.05));
     run.Run("tap 1055 605\nframes 1");  // on the fire button itself, locked by the shot: nothing more
@@ -306,10 +306,10 @@ TEST(MissionPlay, ThroughTheScopeAClickOnTheViewStillFires) {
     // the pointer from the look pad under them.
     struct Case {
         const char* where;
-        const char* tap;
+        const char* click;
     };
-    for (const Case c : {Case{"the cross-hair", "tap 640 360"}, Case{"the health bar", "tap 170 33"},
-                         Case{"the lens's black side", "tap 120 600"}}) {
+    for (const Case c : {Case{"the cross-hair", "click 640 360"}, Case{"the health bar", "click 170 33"},
+                         Case{"the lens's black side", "click 120 600"}}) {
         SCOPED_TRACE(c.where);
         MissionRun run(2);
         run.SkipIntro();
@@ -318,7 +318,7 @@ TEST(MissionPlay, ThroughTheScopeAClickOnTheViewStillFires) {
         run.GameSeconds(0.5);
         ASSERT_TRUE(run.Shown("scopePanel"));
         const double clicked = run.gameTime();
-        run.Run(std::string(c.tap) + "\nframes 1");
+        run.Run(std::string(c.click) + "\nframes 1");
         run.GameSeconds(0.4);
         EXPECT_TRUE(run.app().audio().FindPlay("rifle_shot", clicked + Player_Controller::TriggerDelay, 0.05));
     }
