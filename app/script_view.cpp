@@ -55,6 +55,14 @@ void AddViewCommands(Script& script, App& app) {
             return "";
         });
     }
+    // The window goes behind another (or is minimised) and comes back, from the next frame on.
+    script.AddCommand("focus", [&app](const std::vector<std::string>& a) -> std::string {
+        if (a.size() != 1 || (a[0] != "lost" && a[0] != "gained")) return "focus needs lost or gained";
+        const bool focused = a[0] == "gained";
+        app.NextFrameInput([focused](fs::Input& in) { in.SetWindowFocused(focused); });
+        app.Step(1);
+        return "";
+    });
     script.AddCommand("print-pad", [&app](const std::vector<std::string>& a) -> std::string {
         if (a.size() != 1) return "print-pad needs a pad name";
         fs::TouchPad* pad = fs::FindTouchPad(app.engine().scenes(), a[0]);

@@ -18,6 +18,12 @@ void DesktopControls::Update() {
     General* g = General::Instence.get();
     if (!g) return;
     const bool ended = Shown(g->completePanel) || Shown(g->failedUi) || Shown(g->loadingUi);
+    // While the window is away the mission does not run on: whenever the pause button could be
+    // pressed, it is. The player resumes it, once back.
+    if (!input().windowFocused() && !ended && !General::pause && Pressable(pauseButton.get())) {
+        g->PauseFunction();
+        return;
+    }
     if (input().GetKeyDown(fs::Key::Escape) && !ended) {
         if (Shown(g->settingsUi))
             g->SettingsClose();

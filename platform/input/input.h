@@ -5,7 +5,9 @@
 //
 // Positions are in screen pixels with the origin at the top-left corner. The mouse's left button
 // acts as finger 0 (MouseFinger); real fingers have ids from 1 up.
-
+//
+// The window's focus is state, not an event: it stays as the runner last set it (a window that is
+// minimised or behind another has no focus).
 
 #include <array>
 #include <optional>
@@ -95,6 +97,10 @@ public:
     /// The same, made with the mouse's left button rather than a finger.
     bool viewClickedByMouse() const { return viewMouseClicked_; }
 
+    // --- the window ------------------------------------------------------------------------------
+    /// The window is in front and has the focus (false while minimised or behind another window).
+    bool windowFocused() const { return windowFocused_; }
+
     // --- gamepad ---------------------------------------------------------------------------------
     bool gamepadConnected() const { return padConnected_; }
     /// Right stick, -1..1 each axis, +x right, +y up; a small dead zone reads 0.
@@ -127,6 +133,8 @@ public:
         viewClicked_ = clicked;
         viewMouseClicked_ = mouseClicked;
     }
+    /// The window got or lost the focus (it keeps this until told otherwise).
+    void SetWindowFocused(bool on) { windowFocused_ = on; }
 
 private:
     static size_t Index(Key k) { return static_cast<size_t>(k); }
@@ -148,6 +156,7 @@ private:
     bool viewPressed_ = false;
     bool viewClicked_ = false;
     bool viewMouseClicked_ = false;
+    bool windowFocused_ = true;
 
     bool padConnected_ = false;
     Vec2 leftStick_{0};

@@ -1,6 +1,6 @@
 // What a player does to a mission besides aiming, in the real scene, headless: what fires and what
-// only looks, the pause and the settings behind it, and a locked pointer that must let go of the
-// view whenever a panel or an advert asks to be answered.
+// only looks, the pause and the settings behind it, a window that goes away, and a locked pointer
+// that must let go of the view whenever a panel or an advert asks to be answered.
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,12 @@
 #include "mission/general.h"
 #include "mission/player_controller.h"
 #include "platform/core/engine.h"
+#include "platform/host/service_host.h"
+#include "platform/store/preference_store.h"
 #include "platform/ui/interface.h"
 #include "services/admob_ads_manager.h"
+#include "state/keys.h"
+#include "state/scenes.h"
 #include "tests/mission/mission_run.h"
 
 namespace {
@@ -108,6 +112,62 @@ TEST(MissionInput, SettingsOpenedFromThePauseCloseBackToThePausedMission) {
         EXPECT_EQ(TimeScale(run), 1);
         EXPECT_FALSE(run.Shown("pauseUi"));
     }
+}
+
+TEST(MissionInput, AWindowThatGoesAwayPausesThePlayAndIsSilentUntilItComesBack) {
+    struct Case {
+        const char* when;
+        bool onResult;  // the mission has ended: its completion panel shows
+        bool pauses;
+    };
+    for (const Case c : {Case{"in play", false, true}, Case{"on the completion panel", true, false}}) {
+        SCOPED_TRACE(c.when);
+        MissionRun run(2);
+        run.SkipIntro();
+        if (c.onResult) {
+            General::complete = true;
+            ASSERT_TRUE(run.Until([&] { return run.Shown("completePanel"); }, 2000));
+            run.Frames(10);
+        }
+        const size_t linesBefore = run.app().console().AllLines().size();
+        run.Run("focus lost");
+        run.Frames(10);
+        EXPECT_TRUE(run.app().audio().muted());
+        EXPECT_EQ(run.Shown("pauseUi"), c.pauses);
+        EXPECT_EQ(General::pause, c.pauses);
+        EXPECT_EQ(TimeScale(run), 0) << "paused, or frozen behind the result panel";
+        if (c.pauses) {
+            // Exactly as the pause button: the pause asks for its interstitial too.
+            const auto lines = run.app().console().AllLines();
+            bool asked = false;
+            for (size_t i = linesBefore; i < lines.size(); ++i) asked = asked || lines[i].find("iad:ShowCall") != std::string::npos;
+            EXPECT_TRUE(asked);
+        }
+        run.Run("focus gained");
+        run.Frames(10);
+        EXPECT_FALSE(run.app().audio().muted());
+        EXPECT_EQ(run.Shown("pauseUi"), c.pauses) << "the player resumes, not the window";
+        EXPECT_EQ(TimeScale(run), 0);
+    }
+}
+
+TEST(MissionInput, OutsideAMissionAWindowThatGoesAwayIsOnlySilent) {
+    test::TempDir dir;
+    Options o;
+    o.headless = true;
+    o.dataDir = dir.path();
+    o.scene = scenes::MainMenu;
+    App app(o);
+    ASSERT_TRUE(app.ok());
+    app.Step(5);
+    app.NextFrameInput([](fs::Input& in) { in.SetWindowFocused(false); });
+    app.Step(5);
+    EXPECT_TRUE(app.audio().muted());
+    EXPECT_EQ(app.engine().scenes().activeNumber(), scenes::MainMenu);
+    EXPECT_EQ(app.engine().time().timeScale(), 1);
+    app.NextFrameInput([](fs::Input& in) { in.SetWindowFocused(true); });
+    app.Step(1);
+    EXPECT_FALSE(app.audio().muted());
 }
 
 TEST(MissionInput, ALockedPointerLetsGoOfTheViewWhenAPanelOrAnAdvertOpens) {
