@@ -102,6 +102,9 @@ void App::Frame(int64_t ns) {
         interface_.SetScreenSize(window_->drawableSize());
     }
     input.SetScreenSize(interface_.screenSize());
+    // A game behind another window or minimised is not heard, as a phone's in the background; the
+    // mission also pauses itself (DesktopControls).
+    host_->audio().SetMuted(!input.windowFocused());
     engine_->Frame(ns);
     host_->AfterFrame(ns * 1e-9);
     if (window_) {
