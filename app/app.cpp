@@ -32,7 +32,7 @@ App::App(const Options& options) : options_(options) {
         fixedTime ? 1 : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
     host.ads.seed = host.seed;
     // A player closes an advert with the card's button; a fixed-time run cannot, so it closes by itself.
-    host.ads.autoClose = fixedTime;
+    host.ads.autoClose = fixedTime && !options_.advertsWait;
     if (options_.offline) {
         host.network = fs::Reachability::NotReachable;
         host.webAnswer = false;
@@ -102,6 +102,9 @@ void App::Frame(int64_t ns) {
         interface_.SetScreenSize(window_->drawableSize());
     }
     input.SetScreenSize(interface_.screenSize());
+    // A game behind another window or minimised is not heard, as a phone's in the background; the
+    // mission also pauses itself (DesktopControls).
+    host_->audio().SetMuted(!input.windowFocused());
     engine_->Frame(ns);
     host_->AfterFrame(ns * 1e-9);
     if (window_) {

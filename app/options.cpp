@@ -54,6 +54,8 @@ What to run:
   --scene N             open scene N first (default 0, the boot screen)
   --mission N           store "currentmission" = N before the first scene opens
   --quick-boot          the reduced boot screen: no bar and no advert, the menu after 5 s
+  --adverts-wait        adverts wait for their close button, as in a window (fixed-time runs
+                        otherwise close them by themselves when their time is up)
   --frames K            run K frames, then exit
   --seconds S           run S seconds of frames, then exit
   --fps F               frames per second of the fixed frame time (default 40)
@@ -113,6 +115,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             o.offline = true;
         } else if (a == "--quick-boot") {
             o.quickBoot = true;
+        } else if (a == "--adverts-wait") {
+            o.advertsWait = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--scene") {

@@ -27,6 +27,8 @@ struct Options {
     bool console = false;
     bool offline = false;
     bool quickBoot = false;  ///< the reduced boot screen (no bar, no advert)
+    /// Adverts wait for their close button in fixed-time runs too (a window's adverts always do).
+    bool advertsWait = false;
     std::string script;
     std::string screenshot;
     int width = 1280;

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "app/app.h"
+#include "app/script_adverts.h"
 #include "app/script_mission.h"
 #include "app/script_physics.h"
 #include "app/script_mission.h"
@@ -159,6 +160,7 @@ Script::Script(App& app, std::ostream& out) : app_(app), out_(out) {
     });
     AddPhysicsCommands(*this, app);
     AddMissionCommands(*this, app);
+    AddAdvertCommands(*this, app);
 }
 
 void Script::AddCommand(std::string name, Command command) { commands_[std::move(name)] = std::move(command); }

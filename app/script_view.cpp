@@ -2,12 +2,16 @@
 
 #include <charconv>
 #include <sstream>
+#include <utility>
 
 #include "app/app.h"
 #include "app/script.h"
 #include "platform/ui/touch_pad.h"
 
 namespace {
+
+/// The finger a script's taps are made with (the mouse is finger 0).
+constexpr int ScriptFinger = 1;
 
 bool ParseFloat(const std::string& s, float& out) {
     const char* end = s.data() + s.size();
@@ -35,15 +39,27 @@ void AddViewCommands(Script& script, App& app) {
         app.Step(1);
         return "";
     });
-    // X, Y: reference pixels of the 1280x720 layout; a finger goes down and up in one frame.
-    script.AddCommand("tap", [&app](const std::vector<std::string>& a) -> std::string {
-        float x = 0, y = 0;
-        if (a.size() != 2 || !ParseFloat(a[0], x) || !ParseFloat(a[1], y)) return "tap needs X and Y";
-        const fs::Vec2 p = app.ui().ReferenceToScreen({x, y});
-        app.NextFrameInput([p](fs::Input& in) {
-            in.FingerDown(fs::Input::MouseFinger, p);
-            in.FingerUp(fs::Input::MouseFinger, p);
+    // X, Y: reference pixels of the 1280x720 layout. "tap": a finger goes down and up in one
+    // frame; "click": the mouse's left button does.
+    for (const auto& [name, finger] : {std::pair{"tap", ScriptFinger}, std::pair{"click", fs::Input::MouseFinger}}) {
+        const std::string command = name;
+        script.AddCommand(command, [&app, command, finger](const std::vector<std::string>& a) -> std::string {
+            float x = 0, y = 0;
+            if (a.size() != 2 || !ParseFloat(a[0], x) || !ParseFloat(a[1], y)) return command + " needs X and Y";
+            const fs::Vec2 p = app.ui().ReferenceToScreen({x, y});
+            app.NextFrameInput([p, finger](fs::Input& in) {
+                in.FingerDown(finger, p);
+                in.FingerUp(finger, p);
+            });
+            app.Step(1);
+            return "";
         });
+    }
+    // The window goes behind another (or is minimised) and comes back, from the next frame on.
+    script.AddCommand("focus", [&app](const std::vector<std::string>& a) -> std::string {
+        if (a.size() != 1 || (a[0] != "lost" && a[0] != "gained")) return "focus needs lost or gained";
+        const bool focused = a[0] == "gained";
+        app.NextFrameInput([focused](fs::Input& in) { in.SetWindowFocused(focused); });
         app.Step(1);
         return "";
     });

@@ -408,9 +408,17 @@ void General::SettingsFunction() {
 }
 
 void General::SettingsClose() {
+    SetShown(settingsUi, false);
+    if (pause) {
+        // Opened from the pause panel: back to it, still frozen. Running on behind a panel that
+        // says PAUSED would lose the mission unseen.
+        if (fs::Audio* a = audioSystem()) a->SetPaused(true);
+        time().SetTimeScale(0);
+        SetShown(pauseUi, true);
+        return;
+    }
     if (fs::Audio* a = audioSystem()) a->SetPaused(false);
     time().SetTimeScale(1);
-    SetShown(settingsUi, false);
 }
 
 void General::RestartFunction() { scenes().Load(scenes().activeNumber()); }

@@ -108,7 +108,7 @@ void StageMissionInterface(fs::Scene& s, const MissionSceneParts& parts) {
 
     fs::Object& controllerObject = s.Create("gameController");
     General& g = controllerObject.Add<General>();
-    controllerObject.Add<DesktopControls>();
+    DesktopControls& desktop = controllerObject.Add<DesktopControls>();
     g.levels = parts.levels;
     g.player = parts.controller;
     g.m25 = parts.m25;
@@ -228,6 +228,7 @@ void StageMissionInterface(fs::Scene& s, const MissionSceneParts& parts) {
     g.current_Level = levelLabel;
     fs::Button& pauseButton = MakeButton(s, hud, "pauseButton", "II", A::TopRight, {-24, 16}, {64, 64}, PanelDark);
     pauseButton.Bind(g, &General::PauseFunction, "PauseFunction");
+    desktop.pauseButton = pauseButton;
 
     // [4] The aiming controls: the fire button and the scope toggle first (the shot locks them),
     // then the zoom slider.
