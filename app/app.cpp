@@ -26,6 +26,7 @@ App::App(const Options& options) : options_(options) {
 
     fs::HostSettings host;
     host.dataDir = options_.dataDir.empty() ? fs::DefaultDataDir() : options_.dataDir;
+    host.assetDir = options_.assetDir;
     const bool fixedTime = options_.headless || options_.offscreen;
     // A fixed-time run repeats exactly for a seed; a player's game gets a fresh one.
     host.seed = options_.seed.value_or(

@@ -5,7 +5,8 @@
 
 namespace fs {
 
-ServiceHost::ServiceHost(HostSettings settings, Clock& clock, Console& console) : random_(settings.seed) {
+ServiceHost::ServiceHost(HostSettings settings, Clock& clock, Console& console)
+    : random_(settings.seed), assets_(settings.assetDir.empty() ? AssetDir() : settings.assetDir) {
     std::string error;
     if (!EnsureDirectory(settings.dataDir, error))
         console.Warning(settings.dataDir, "cannot create the data folder (" + error + "); progress will not be saved");
@@ -24,6 +25,7 @@ ServiceHost::ServiceHost(HostSettings settings, Clock& clock, Console& console) 
     services_->engineAnalytics = engineAnalytics_.get();
     services_->network = &network_;
     services_->bridge = &bridge_;
+    services_->assets = &assets_;
 
     ads_ = std::make_unique<ads::Service>(settings.ads, services_->mainThread, console);
     services_->ads = ads_.get();
