@@ -1,10 +1,11 @@
 // A mission's progress on a disk that refuses it (the win kept, the notice shown, everything saved
-// once there is space, what was lost named at quit).
+// once there is space, what was lost named at quit), and rewards at the top of the range.
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
 #include <chrono>
+#include <climits>
 #include <thread>
 
 #include "mission/general.h"
@@ -92,6 +93,29 @@ TEST(Progress, QuittingWhileTheDiskIsFullNamesWhatWasNotSaved) {
     EXPECT_NE(said.find("(the disk is full); not saved: "), std::string::npos) << said;
     for (const char* key : {"cash", "gold", "mission2", "nextmission", "xp"})
         EXPECT_NE(said.find(key), std::string::npos) << key;
+}
+
+TEST(Progress, RewardsStopAtTheLargestWholeNumber) {
+    struct Row {
+        fs::IntKey key;
+        int before, afterWin, afterDouble;
+    };
+    const Row rows[] = {
+        {keys::cash, INT_MAX - 300, INT_MAX - 50, INT_MAX},  // the double reward reaches the top
+        {keys::gold, INT_MAX, INT_MAX, INT_MAX},
+        {keys::xp, INT_MAX - 5, INT_MAX, INT_MAX},
+    };
+    MissionRun run(1, [&](fs::PreferenceStore& p) {
+        for (const Row& r : rows) p.Set(r.key, r.before);
+    });
+    run.SkipIntro();
+    General::complete = true;
+    ASSERT_TRUE(run.Until([&] { return run.Shown("completePanel"); }, 2000));
+    for (const Row& r : rows) EXPECT_EQ(run.prefs().Get(r.key), r.afterWin) << r.key.name << " after the win";
+    run.Press("DoubleReward");
+    ASSERT_TRUE(run.Until([&] { return run.prefs().Get(keys::cash) != INT_MAX - 50; }, 4000)) << "never paid";
+    run.Frames(40);
+    for (const Row& r : rows) EXPECT_EQ(run.prefs().Get(r.key), r.afterDouble) << r.key.name << " after the double";
 }
 
 }  // namespace

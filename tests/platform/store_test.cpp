@@ -470,6 +470,20 @@ TEST(Store, ARealFullDiskLosesNothing) {
     EXPECT_EQ(out, "ok\n");
 }
 
+TEST(Store, AddingToAWholeNumberStopsAtTheEndsOfItsRange) {
+    struct Case {
+        int before, delta, after;
+    };
+    const Case cases[] = {{100, 250, 350}, {INT_MAX - 100, 250, INT_MAX}, {INT_MAX, INT_MAX, INT_MAX},
+                          {INT_MIN + 1, -5, INT_MIN}, {10, -3, 7}};
+    auto s = fs::MakeMemoryStore();
+    for (const Case& c : cases) {
+        s->SetInt("cash", c.before);
+        s->Add(fs::IntKey{"cash"}, c.delta);
+        EXPECT_EQ(s->GetInt("cash"), c.after) << c.before << " + " << c.delta;
+    }
+}
+
 // --- values from outside the game's range ----------------------------------------------------------
 
 TEST(Store, ANumberBeyondItsRangeReadsClampedAndAValueOfTheWrongKindReadsMissing) {
