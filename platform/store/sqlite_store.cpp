@@ -341,10 +341,11 @@ private:
         CloseDb();
         if (ro.found != Found::Unreadable) return ro;
         ForgetLoaded();
-        // A frozen read skips the journal: right only when the journal holds nothing.
+        // A frozen read takes no locks and skips the journal: right only when the journal holds
+        // nothing and nobody can be writing, as on a disk too full to take any write.
         std::error_code ec;
         const auto walSize = std::filesystem::file_size(path_ + "-wal", ec);
-        if (ec || walSize == 0) {
+        if (HealthOf(openFault_) == SaveHealth::DiskFull && (ec || walSize == 0)) {
             Reading frozen = ReadWith(FileUri(path_, "immutable=1"), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, false);
             CloseDb();
             if (frozen.found != Found::Unreadable) return frozen;
@@ -492,12 +493,15 @@ private:
             return f;
         }
         sqlite3_busy_timeout(db_, 2000);
-        const std::string schema = "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
+        // The mark and the table in one transaction: a disk that fills half-way leaves no file that
+        // looks like this game's store without its table.
+        const std::string schema = "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; BEGIN;"
                                    "PRAGMA application_id=" + std::to_string(ApplicationId) + ";"
                                    "PRAGMA user_version=" + std::to_string(SchemaVersion) + ";"
                                    "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL,"
-                                   " type INTEGER NOT NULL, value) WITHOUT ROWID;";
+                                   " type INTEGER NOT NULL, value) WITHOUT ROWID; COMMIT;";
         if (Fault f = Exec(db_, schema.c_str())) {
+            if (!sqlite3_get_autocommit(db_)) Exec(db_, "ROLLBACK");
             CloseDb();
             return f;
         }
