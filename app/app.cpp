@@ -6,6 +6,7 @@
 
 #include "platform/paths/paths.h"
 #include "scenes/frontend_ui.h"
+#include "scenes/save_notice.h"
 #include "scenes/scene_registry.h"
 #include "scenes/ui_builder.h"
 #include "state/build_settings.h"
@@ -74,6 +75,8 @@ App::App(const Options& options) : options_(options) {
     if (options_.mission) host_->prefs().Set(keys::currentmission, *options_.mission);
     // The boot scene makes the objects every later scene reaches; starting elsewhere needs them too.
     if (options_.scene != 0) BuildServiceObjects(scenes.kept());
+    // Kept from the start: a data folder that cannot be written is said on the very first frame.
+    BuildSaveNotice(scenes.kept());
     scenes.LoadFirst(options_.scene);
     ok_ = true;
 }

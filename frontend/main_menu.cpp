@@ -1,6 +1,7 @@
 #include "frontend/main_menu.h"
 
 #include <array>
+#include <climits>
 #include <memory>
 #include <optional>
 
@@ -37,7 +38,7 @@ void SetText(const fs::Ref<fs::Text>& t, std::string_view s) {
 /// The energy sales of the menu (one unit) and the top bar (two): pay only when it fits under 10.
 void SellEnergy(fs::PreferenceStore& prefs, fs::IntKey currency, int price, int maxEnergyBefore, int units) {
     if (prefs.Get(currency) >= price && prefs.Get(keys::energy) <= maxEnergyBefore) {
-        prefs.Set(keys::energy, prefs.Get(keys::energy) + units);
+        prefs.Add(keys::energy, units);
         prefs.Set(currency, prefs.Get(currency) - price);
     }
 }
@@ -70,7 +71,8 @@ void RunLevelUp(fs::PreferenceStore& prefs, int& maxXpPoints) {
     const int level = prefs.Get(keys::xplevel);
     if (level >= 1) maxXpPoints = XpThreshold(level);
     const int xp = prefs.Get(keys::xp);
-    if (xp >= maxXpPoints) {
+    // The top level is the last: there is no level above it to spend the points on.
+    if (xp >= maxXpPoints && level < INT_MAX) {
         prefs.Set(keys::xp, xp - maxXpPoints);
         prefs.Set(keys::xplevel, level + 1);
     }

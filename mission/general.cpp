@@ -212,7 +212,7 @@ void General::Update() {
     }
     // 14-15. Rewarded adverts pay here, on the frame after their reward.
     if (doubleRewardedAdSeen) {
-        prefs().Set(keys::cash, prefs().Get(keys::cash) + temp);
+        prefs().Add(keys::cash, temp);
         if (fs::Button* b = claimButton.get()) b->SetInteractable(false);
         doubleRewardedAdSeen = false;
     }
@@ -355,9 +355,9 @@ void General::CompleteFunction() {
         LevelCompletionRewards();
         SetText(tempText, std::to_string(temp));
         SetText(doubleMoneyText, std::to_string(2 * temp));
-        prefs().Set(keys::gold, prefs().Get(keys::gold) + totalGold);
-        prefs().Set(keys::cash, prefs().Get(keys::cash) + totalCash);
-        prefs().Set(keys::xp, prefs().Get(keys::xp) + overallXp);
+        prefs().Add(keys::gold, totalGold);
+        prefs().Add(keys::cash, totalCash);
+        prefs().Add(keys::xp, overallXp);
         once = true;
     }
     SetText(basicCash, std::to_string(completionCash));

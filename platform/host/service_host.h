@@ -2,6 +2,9 @@
 // The standard set of services a game runs on, made in one place for the runners and the tests:
 // the SQLite preference store in the data folder, the seeded generator, input, the analytics
 // services, the advertising service and the network.
+//
+// Standard error hears (console or not) when the data folder cannot take the player's progress at
+// the start, and which changes could not be saved at the end.
 
 #include <memory>
 #include <optional>
@@ -66,6 +69,7 @@ public:
     void Flush();
 
 private:
+    std::string dataDir_;
     std::unique_ptr<PreferenceStore> prefs_;
     Random random_;
     FolderAssets assets_;
