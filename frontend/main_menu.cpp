@@ -15,6 +15,7 @@
 #include "services/admob_ads_manager.h"
 #include "state/keys.h"
 #include "state/mission_state.h"
+#include "state/scenes.h"
 
 namespace {
 
@@ -222,13 +223,16 @@ void MainMenu::PlayFunction() {
     Show(mainObject, false);
     Show(levelsPanel, true);
 }
+// The armory's two screens open through the between-scenes loader, each with its number stored.
 void MainMenu::ArmoryFunction() {
-    leveltoload = 1;
-    StartRoutine(LoadAsync(1));
+    LoadingBetweenScenesScriptState::LevelToLoad = scenes::WeaponList;
+    leveltoload = scenes::LoadingBetweenScenes;
+    StartRoutine(LoadAsync(scenes::LoadingBetweenScenes));
 }
 void MainMenu::BarracksFunction() {
-    leveltoload = 4;
-    StartRoutine(LoadAsync(4));
+    LoadingBetweenScenesScriptState::LevelToLoad = scenes::Showroom;
+    leveltoload = scenes::LoadingBetweenScenes;
+    StartRoutine(LoadAsync(scenes::LoadingBetweenScenes));
 }
 void MainMenu::Settings() { Show(SettingsPanel, true); }
 void MainMenu::CloseSettings() { Show(SettingsPanel, false); }

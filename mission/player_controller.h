@@ -23,6 +23,8 @@ public:
     static constexpr float ScopeDelay = 0.3f;
     static constexpr float HipFieldOfView = 57;
     static constexpr float FullyOut = 30;
+    /// The muzzle flash's object on each rifle model.
+    static constexpr const char* MuzzleFlashName = "muzzleFlash";
 
     fs::Ref<fs::Animation> sniperAnim;
     fs::Ref<fs::Camera> Camera;
@@ -66,6 +68,8 @@ private:
     fs::Routine ClosingScope();
     fs::Routine ReopeningScope();
     void Look();
+    /// Takes the clips and the muzzle flash of the rifle that carries `scopePoint`.
+    void TakeUpRifle();
 
     double shootNowSeenAt_ = -1;   // game time `shootNow` was first seen set
     bool lookInitialised_ = false;

@@ -16,6 +16,7 @@
 #include "characters/ragdoll.h"
 #include "characters/scene_behaviours.h"
 #include "content/humanoid.h"
+#include "armory/weapons_controller.h"
 #include "content/rifle.h"
 #include "content/shapes.h"
 #include "content/town.h"
@@ -53,7 +54,7 @@ namespace {
 class MissionBuild : public fs::Component {
 public:
     WorldInfo world;
-    fs::Ref<fs::Object> player, eye, defaultPoint, rifle, muzzle;
+    fs::Ref<fs::Object> player, eye, defaultPoint;
     fs::Ref<Player_Controller> controller;
     fs::Ref<fs::Camera> camera;
     fs::Ref<fs::AudioSource> gunSounds;
@@ -268,6 +269,26 @@ fs::Template BulletTemplate() {
     };
 }
 
+/// The flash at a rifle's muzzle, hidden until a shot.
+fs::Object& MuzzleFlash(fs::Scene& s, fs::Object& muzzlePoint) {
+    fs::Object& flash = s.Create(Player_Controller::MuzzleFlashName, &muzzlePoint);
+    fs::Mesh m = content::Cone(0.06f, 0.22f, 7, {255, 220, 140, 255});
+    flash.Add<fs::MeshRenderer>(content::Share(std::move(m)), Glowing({1, 0.85f, 0.5f, 1}));
+    flash.SetLocalRotation(fs::Euler(90, 0, 0));
+    flash.SetLocalPosition({0, 0, 0.1f});
+    auto& glow = flash.Add<fs::ParticleBurst>();
+    glow.count = 10;
+    glow.speedMin = 0.5f;
+    glow.speedMax = 2;
+    glow.startSize = 0.12f;
+    glow.spread = 30;
+    glow.lifetime = 0.12f;
+    glow.additive = true;
+    glow.gravity = {0, 0, 0};
+    flash.Hide();
+    return flash;
+}
+
 void StageSniper(fs::Scene& s) {
     MissionBuild& b = Shared(s);
     if (!b.refusal.empty()) return;
@@ -294,40 +315,29 @@ void StageSniper(fs::Scene& s) {
     b.eye = eye;
     b.camera = cam;
 
-    // The rifle at the hip, right of the eye; its scope marker is where the eye goes when scoped.
-    fs::Object& rifle = content::BuildSniperRifle(s, {.name = "SniperRifle", .model = 1}, &player);
-    rifle.SetLocalPosition({0.17f, -0.2f, 0.32f});
-    rifle.SetLocalRotation(fs::Euler(1.5f, -1.5f, 0));
-    SetLayerDeep(rifle, layers::FirstPerson);
-    b.rifle = rifle;
-    if (fs::Object* muzzlePoint = rifle.FindChild(content::rifle::Muzzle)) {
-        fs::Object& flash = s.Create("muzzleFlash", muzzlePoint);
-        fs::Mesh m = content::Cone(0.06f, 0.22f, 7, {255, 220, 140, 255});
-        flash.Add<fs::MeshRenderer>(content::Share(std::move(m)), Glowing({1, 0.85f, 0.5f, 1}));
-        flash.SetLocalRotation(fs::Euler(90, 0, 0));
-        flash.SetLocalPosition({0, 0, 0.1f});
-        auto& glow = flash.Add<fs::ParticleBurst>();
-        glow.count = 10;
-        glow.speedMin = 0.5f;
-        glow.speedMax = 2;
-        glow.startSize = 0.12f;
-        glow.spread = 30;
-        glow.lifetime = 0.12f;
-        glow.additive = true;
-        glow.gravity = {0, 0, 0};
-        SetLayerDeep(flash, layers::FirstPerson);
-        flash.Hide();
-        b.muzzle = flash;
+    // The nine rifles at the hip, right of the eye, each with its muzzle flash; the weapon
+    // controller shows the equipped one, and the sniper takes up the rifle whose scope marker it
+    // finds (the eye goes there when scoped).
+    fs::Object& hands = s.Create("weapons", &player);
+    hands.SetLocalPosition({0.17f, -0.2f, 0.32f});
+    hands.SetLocalRotation(fs::Euler(1.5f, -1.5f, 0));
+    auto& weapons = hands.Add<WeaponsController>();
+    fs::Object& none = s.Create("noWeapon", &hands);
+    weapons.weapons[0] = none;
+    for (int n = 1; n <= content::RifleModelCount; ++n) {
+        fs::Object& rifle = content::BuildSniperRifle(s, {.name = "SniperRifle" + std::to_string(n), .model = n}, &hands);
+        rifle.Hide();
+        weapons.weapons[static_cast<size_t>(n)] = rifle;
+        if (fs::Object* muzzlePoint = rifle.FindChild(content::rifle::Muzzle)) MuzzleFlash(s, *muzzlePoint);
     }
+    SetLayerDeep(hands, layers::FirstPerson);
 
     auto& controller = player.Add<Player_Controller>();
     b.controller = controller;
-    controller.sniperAnim = rifle.Get<fs::Animation>();
     controller.Camera = cam;
     controller.defaultPoint = defaultPoint;
     controller.zoomedOutCulling = ~0u;
     controller.zoomedInCulling = ~fs::LayerBit(layers::FirstPerson);
-    controller.muzzle = b.muzzle;
     controller.scopingSpeed = 4;
     auto& gun = player.Add<fs::AudioSource>();
     b.gunSounds = gun;

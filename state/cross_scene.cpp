@@ -11,6 +11,7 @@ void ResetCrossSceneState() {
     // Front end, level lists, armory.
     MainMenuState::Reset();
     LoadingBetweenScenesScriptState::Reset();
+    SplashState::Reset();
     WheelOfFortuneState::Reset();
     RegionSelectionState::Reset();
     LevelsHandlerState::Reset();

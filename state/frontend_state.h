@@ -34,3 +34,12 @@ struct WheelOfFortuneState {
     /// Every field back to its start value.
     static void Reset() { LetsSpin = false; }
 };
+
+/// Whether the boot screen has played since launch (`Splash`, `LoadingScript`): a later visit to
+/// scene 0 (back from the armory) carries the reduced boot screen, without the splash's advert.
+struct SplashState {
+    static inline bool played = false;  ///< a boot screen has started since launch
+
+    /// Every field back to its start value.
+    static void Reset() { played = false; }
+};
