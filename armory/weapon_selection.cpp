@@ -55,6 +55,7 @@ void WeaponSelection::Update() {
         // Rifles 4 to 9 have their own names too, now that the arrows reach them.
         SetText(name, r->name);
         SetText(tier, r->tier);
+        SetText(levelText, r->levelText);
         Show(gunPreviousButton, n >= 2);
         Show(gunNextButton, n < RifleCount);
     }

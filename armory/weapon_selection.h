@@ -18,6 +18,8 @@ public:
     static constexpr float MessageSeconds = 2;
 
     fs::Ref<fs::Text> name, tier;
+    /// The shown rifle's level text beside its name (the buy panel shows it too).
+    fs::Ref<fs::Text> levelText;
     /// The rifles on the stand: entry i is rifle i + 1.
     std::array<fs::Ref<fs::Object>, 9> guns;
     /// The padlocks `lock1` ... `lock9`, at index N (entry 0 unused).

@@ -4,6 +4,7 @@
 #include "platform/core/keep_across_loads.h"
 #include "platform/core/scene_manager.h"
 #include "scenes/advert_card.h"
+#include "scenes/armory_scenes.h"
 #include "scenes/humanoid_parade.h"
 #include "services/admob_ads_manager.h"
 #include "services/fire_base_init.h"
@@ -80,6 +81,7 @@ void RegisterGameScenes(fs::SceneManager& manager) {
         }
         manager.Register(std::move(def));
     }
+    RegisterArmoryScenes(manager);
     // Developer scenes.
     manager.Register({scenes::Gallery, "Gallery", {BuildGallery}});
     manager.Register({scenes::HumanoidParade, "HumanoidParade", {BuildHumanoidParade}});
