@@ -122,8 +122,10 @@ void WeaponSelection::CheckGunsLocks() {
             Show(nextButton, false);
             // A rifle that is coming soon cannot be bought: its buy button stays hidden.
             Show(buyGunButton, !Shown(comingSoonImage));
-        } else if (Equipped() != n) {
-            Show(nextButton, true);
+        } else {
+            // Owned and equipped: nothing to buy or equip (the buttons of the rifle shown before
+            // must not stay up).
+            Show(nextButton, Equipped() != n);
             Show(buyGunButton, false);
         }
     }

@@ -243,16 +243,16 @@ void BuyPanel(fs::Scene& s, fs::Object& canvas, WeaponSelectionSceneNew& room) {
            true);
     room.comingSoonImage = soon;
     auto price = [&](const std::string& name, fs::SpriteRef icon, void (WeaponSelectionSceneNew::*buy)(),
-                     const char* handler, Vec2 offset, fs::Ref<fs::Text>& text) {
+                     const char* handler, Vec2 offset, const std::string& textName, fs::Ref<fs::Text>& text) {
         fs::Button& b = Handler(s, card, room, buy, handler, "", A::Bottom, offset, {290, 72}, Green, name);
         Icon(s, b.object(), name + "Icon", std::move(icon), A::Left, {18, 0}, 44);
-        text = TextAt(s, b.object(), name + "Price", "", A::Left, {72, 0}, {200, 72}, 30, White, fs::TextAlign::Left,
+        text = TextAt(s, b.object(), textName, "", A::Left, {72, 0}, {200, 72}, 30, White, fs::TextAlign::Left,
                       true);
     };
     price("buyForCash", sp.cash, &WeaponSelectionSceneNew::BuyMainFunctionCash, "BuyMainFunctionCash", {-155, -30},
-          room.cashPrice);
+          "cashPrice", room.cashPrice);
     price("buyForGold", sp.gold, &WeaponSelectionSceneNew::BuyMainFunctionGold, "BuyMainFunctionGold", {155, -30},
-          room.goldPrice);
+          "goldPrice", room.goldPrice);
     pop.Hide();
 
     fs::Object& holder = Node(s, canvas, "cantBuyPanel", A::Top, {0, 86}, {680, 112});

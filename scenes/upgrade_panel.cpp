@@ -36,6 +36,7 @@ public:
     fs::Ref<fs::Slider> handle;
     fs::Ref<fs::Object> box;
     fs::Ref<UpgradeColliderCheck> zone;
+    fs::Ref<WeaponsUpgrasHandler> panelScript;
     fs::Ref<fs::Object> panel, proxies;
     float top = 0, bottom = 0, x = 0;  // the box's positions at the first and the last track
 
@@ -48,6 +49,9 @@ public:
                 if (UpgradeColliderCheck* z = zone.get()) z->EnablingCollider();
             r->position = {x, fs::Lerp(top, bottom, 1 - h->normalizedValue())};
         } else {
+            // Let go: the box settles on the track chosen last.
+            if (dragging_)
+                if (WeaponsUpgrasHandler* p = panelScript.get()) p->move = true;
             h->SetNormalizedValue(1 - (r->position.y - top) / (bottom - top));
         }
         dragging_ = h->dragging;
@@ -160,6 +164,7 @@ fs::Popup& BuildUpgradePanel(fs::Scene& s, fs::Object& canvas, WeaponSelectionSc
     selector.box = box;
     selector.zone = zone;
     selector.panel = pop;
+    selector.panelScript = panel;
     selector.proxies = proxies;
     selector.top = panel.firstPoint.y;
     selector.bottom = panel.fourthPoint.y;

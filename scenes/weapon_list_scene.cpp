@@ -102,10 +102,12 @@ void RifleCard(fs::Scene& s, fs::Object& panel, WeaponSelection& list) {
         Handler(s, card, list, &WeaponSelection::BuyGunGenericButton, "BuyGunGenericButton", "BUY", A::BottomLeft,
                 {28, -20}, {186, 56}, Green, "buyGunButton")
             .object();
+    list.buyGunButton->Hide();
     list.nextButton =
         Handler(s, card, list, &WeaponSelection::NextButton, "NextButton", "EQUIP", A::BottomRight, {-28, -20},
                 {186, 56}, Orange, "nextButton")
             .object();
+    list.nextButton->Hide();
 }
 
 /// The strip of the nine rifles along the bottom: a tap shows one; the arrows move it on.
@@ -172,16 +174,16 @@ void BuyPanel(fs::Scene& s, fs::Object& canvas, WeaponSelection& list) {
     list.levelRequired = TextAt(s, card, "levelRequired", "", A::TopLeft, {32, 314}, {616, 24}, 17, Muted,
                                 fs::TextAlign::Center, true);
     auto price = [&](const std::string& name, fs::SpriteRef icon, void (WeaponSelection::*buy)(), const char* handler,
-                     Vec2 offset, fs::Ref<fs::Text>& text) {
+                     Vec2 offset, const std::string& textName, fs::Ref<fs::Text>& text) {
         fs::Button& b = Handler(s, card, list, buy, handler, "", A::Bottom, offset, {290, 72}, Green, name);
         Icon(s, b.object(), name + "Icon", std::move(icon), A::Left, {18, 0}, 44);
-        text = TextAt(s, b.object(), name + "Price", "", A::Left, {72, 0}, {200, 72}, 30, White, fs::TextAlign::Left,
+        text = TextAt(s, b.object(), textName, "", A::Left, {72, 0}, {200, 72}, 30, White, fs::TextAlign::Left,
                       true);
     };
     price("buyForCash", sp.cash, &WeaponSelection::BuyMainFunctionCash, "BuyMainFunctionCash", {-155, -30},
-          list.buyGunPriceCash);
+          "buyGunPriceCash", list.buyGunPriceCash);
     price("buyForGold", sp.gold, &WeaponSelection::BuyMainFunctionGold, "BuyMainFunctionGold", {155, -30},
-          list.buyGunPriceGold);
+          "buyGunPriceGold", list.buyGunPriceGold);
     veil.Hide();
     list.buyPanel = veil;
 }
