@@ -134,13 +134,17 @@ void Showroom3D(fs::Scene& s, WeaponSelectionSceneNew& room, WeaponColliderCheck
     room.focusedCamera = close;
 }
 
-/// A slot button with the rifle's picture and name, its padlock and its highlight.
+/// The six slot buttons with their rifles' pictures and names, padlocks and highlights. Each
+/// kind of part is laid down for all six before the next kind, so the frame draws each kind in
+/// one go rather than switching pictures twenty times.
 void SlotButtons(fs::Scene& s, fs::Object& panel, WeaponSelectionSceneNew& room, WeaponColliderCheck& zone) {
     const Sprites& sp = SharedSprites();
     fs::Object& row = Card(s, panel, "slotRow", A::Bottom, {0, -14}, {1240, 132});
+    auto at = [](int n) { return fs::Vec2{12 + (n - 1) * 204.0f, 0}; };
+    constexpr fs::Vec2 Size{196, 112};
     for (int n = 1; n <= ShowroomSlotCount; ++n) {
         const std::string id = std::to_string(n);
-        fs::Object& b = Node(s, row, "Gun" + id + "Button", A::Left, {12 + (n - 1) * 204.0f, 0}, {196, 112});
+        fs::Object& b = Node(s, row, "Gun" + id + "Button", A::Left, at(n), Size);
         Picture(b, sp.flat, {255, 255, 255, 22});
         auto& button = b.Add<fs::Button>();
         button.OnClick("Gun" + id + "Button", [ref = fs::Ref<WeaponSelectionSceneNew>(room), n] {
@@ -150,18 +154,25 @@ void SlotButtons(fs::Scene& s, fs::Object& panel, WeaponSelectionSceneNew& room,
         button.AlsoOnClick([z = fs::Ref<WeaponColliderCheck>(zone)] {
             if (WeaponColliderCheck* c = z.get()) c->DisablingCollider();
         });
-        fs::Object& highlight = FillNode(s, b, "selectedGunsImage" + id);
+    }
+    for (int n = 1; n <= ShowroomSlotCount; ++n) {
+        fs::Object& highlight = Node(s, row, "selectedGunsImage" + std::to_string(n), A::Left, at(n), Size);
         Picture(highlight, sp.outline, Orange).raycastTarget = false;
         if (n != 1) highlight.Hide();
         room.selectedGunsImages[static_cast<size_t>(n - 1)] = highlight;
-        fs::Object& pic = Node(s, b, "slotPicture" + id, A::Top, {0, 4}, {180, 72});
+    }
+    for (int n = 1; n <= ShowroomSlotCount; ++n) {
+        fs::Object& pic = Node(s, row, "slotPicture" + std::to_string(n), A::Left, at(n) + fs::Vec2(8, -14), {180, 72});
         fs::Image& img = Picture(pic, content::RiflePicture(n));
         img.preserveAspect = true;
         img.raycastTarget = false;
-        TextAt(s, b, "slotName" + id, std::string(Rifle(n)->name), A::Bottom, {0, -6}, {184, 24}, 16, White,
-               fs::TextAlign::Center, true);
-        if (n >= 2) room.lock[static_cast<size_t>(n)] = Icon(s, b, "lock" + id, sp.lock, A::TopRight, {-6, 6}, 28).object();
     }
+    for (int n = 1; n <= ShowroomSlotCount; ++n)
+        TextAt(s, row, "slotName" + std::to_string(n), std::string(Rifle(n)->name), A::Left, at(n) + fs::Vec2(6, 38),
+               {184, 24}, 16, White, fs::TextAlign::Center, true);
+    for (int n = 2; n <= ShowroomSlotCount; ++n)
+        room.lock[static_cast<size_t>(n)] =
+            Icon(s, row, "lock" + std::to_string(n), sp.lock, A::Left, at(n) + fs::Vec2(162, -36), 28).object();
 }
 
 /// The main panel: the title and back, the slot buttons, the row's scrollbar and the actions.
