@@ -2,15 +2,9 @@
 
 #include "mission/general.h"
 #include "platform/input/input.h"
+#include "platform/ui/shown.h"
 
-namespace {
-
-bool Shown(const fs::Ref<fs::Object>& o) {
-    const fs::Object* obj = o.get();
-    return obj && obj->activeInHierarchy();
-}
-
-}  // namespace
+using fs::Shown;
 
 void DesktopControls::Update() {
     General* g = General::Instence.get();

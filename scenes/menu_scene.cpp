@@ -162,21 +162,10 @@ void MainPanel(fs::Scene& s, fs::Object& canvas, MainMenu& menu) {
 
 // --- the mission list -------------------------------------------------------------------------------
 
-RegionSelection& MissionList(fs::Scene& s, fs::Object& canvas, MainMenu& menu, fs::Ref<fs::Text>& secondEnergy) {
+/// Thirty cards in one row; the scrollbar below brings each into view (the catalogue's scroll
+/// positions are fitted to this row).
+void MissionRow(fs::Scene& s, fs::Object& panel, RegionSelection& list) {
     const Sprites& sp = SharedSprites();
-    fs::Object& panel = FillNode(s, canvas, "levelsPanel");
-    menu.levelsPanel = panel;
-    auto& list = panel.Add<RegionSelection>();
-    list.levelsObject = panel;
-    list.mainObject = menu.mainObject;
-
-    TextAt(s, panel, "listCaption", "CHAPTER 1", A::TopLeft, {62, 82}, {300, 22}, 16, Orange.ToColor(),
-           fs::TextAlign::Left, true);
-    TextAt(s, panel, "listTitle", "SELECT A <color=orange>MISSION</color>", A::TopLeft, {60, 100}, {700, 44}, 34, White,
-           fs::TextAlign::Left, true);
-
-    // Thirty cards in one row; the scrollbar below brings each into view (the catalogue's scroll
-    // positions are fitted to this row).
     fs::Object& view = Node(s, panel, "missionView", A::TopLeft, {40, 152}, {1200, 196});
     auto& scroll = view.Add<fs::ScrollView>();
     scroll.vertical = false;
@@ -232,8 +221,11 @@ RegionSelection& MissionList(fs::Scene& s, fs::Object& canvas, MainMenu& menu, f
     scroll.content = content;
     scroll.scrollbar = scrollbar;
     list.chutiyapa = scrollbar;
+}
 
-    // The selected mission.
+/// The selected mission: its title, briefing and objective, and what it pays and needs.
+void MissionDetails(fs::Scene& s, fs::Object& panel, RegionSelection& list, fs::Ref<fs::Text>& secondEnergy) {
+    const Sprites& sp = SharedSprites();
     fs::Object& details = Card(s, panel, "detailsCard", A::TopLeft, {40, 382}, {1200, 246});
     list.missionName = TextAt(s, details, "missionName", "", A::TopLeft, {32, 20}, {780, 50}, 38, White,
                               fs::TextAlign::Left, true);
@@ -263,17 +255,10 @@ RegionSelection& MissionList(fs::Scene& s, fs::Object& canvas, MainMenu& menu, f
                           fs::TextAlign::Left, true);
     list.weaponRequired = TextAt(s, needs, "weaponRequired", "", A::TopLeft, {18, 164}, {300, 26}, 17, Muted,
                                  fs::TextAlign::Left, true);
+}
 
-    Handler(s, panel, list, &RegionSelection::Backbutton, "Backbutton", "BACK", A::TopLeft, {40, 642}, {220, 62},
-            PanelDark, "listBackButton");
-    list.startMissionButton = Handler(s, panel, list, &RegionSelection::StartMissionButton, "StartMissionButton",
-                                      "START", A::TopRight, {-40, 642}, {320, 62}, Green, "startMissionButton");
-    fs::Object& costIcon = Node(s, *list.startMissionButton->object().FindChild("startMissionButtonLabel"), "startCost",
-                                A::Right, {-30, 0}, {34, 34});
-    Picture(costIcon, sp.energy).preserveAspect = true;
-    costIcon.Get<fs::Image>()->raycastTarget = false;
-
-    // Not enough energy to start: buy some here, or close and wait for the refill.
+/// Not enough energy to start: buy some here, or close and wait for the refill.
+void NoEnergyPanel(fs::Scene& s, fs::Object& panel, MainMenu& menu, RegionSelection& list) {
     fs::Object* card = nullptr;
     fs::Object& noEnergy = Overlay(s, panel, "noEnergyPanel", {640, 420}, &card);
     TextAt(s, *card, "noEnergyTitle", "OUT OF <color=orange>ENERGY</color>", A::Top, {0, 26}, {580, 48}, 38, White,
@@ -284,7 +269,33 @@ RegionSelection& MissionList(fs::Scene& s, fs::Object& canvas, MainMenu& menu, f
     Handler(s, *card, list, &RegionSelection::EnergyBack, "EnergyBack", "CLOSE", A::Bottom, {0, -24}, {220, 52},
             PanelDark, "energyBackButton");
     list.noEnergyPanel = noEnergy;
+}
 
+RegionSelection& MissionList(fs::Scene& s, fs::Object& canvas, MainMenu& menu, fs::Ref<fs::Text>& secondEnergy) {
+    const Sprites& sp = SharedSprites();
+    fs::Object& panel = FillNode(s, canvas, "levelsPanel");
+    menu.levelsPanel = panel;
+    auto& list = panel.Add<RegionSelection>();
+    list.levelsObject = panel;
+    list.mainObject = menu.mainObject;
+
+    TextAt(s, panel, "listCaption", "CHAPTER 1", A::TopLeft, {62, 82}, {300, 22}, 16, Orange.ToColor(),
+           fs::TextAlign::Left, true);
+    TextAt(s, panel, "listTitle", "SELECT A <color=orange>MISSION</color>", A::TopLeft, {60, 100}, {700, 44}, 34, White,
+           fs::TextAlign::Left, true);
+    MissionRow(s, panel, list);
+    MissionDetails(s, panel, list, secondEnergy);
+
+    Handler(s, panel, list, &RegionSelection::Backbutton, "Backbutton", "BACK", A::TopLeft, {40, 642}, {220, 62},
+            PanelDark, "listBackButton");
+    list.startMissionButton = Handler(s, panel, list, &RegionSelection::StartMissionButton, "StartMissionButton",
+                                      "START", A::TopRight, {-40, 642}, {320, 62}, Green, "startMissionButton");
+    fs::Object& costIcon = Node(s, *list.startMissionButton->object().FindChild("startMissionButtonLabel"), "startCost",
+                                A::Right, {-30, 0}, {34, 34});
+    Picture(costIcon, sp.energy).preserveAspect = true;
+    costIcon.Get<fs::Image>()->raycastTarget = false;
+
+    NoEnergyPanel(s, panel, menu, list);
     LoadingOverlay(s, panel, list.loadingPanel, list.loadingImge);
     panel.Hide();
     return list;

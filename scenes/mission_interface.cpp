@@ -99,24 +99,10 @@ fs::Text& Figure(fs::Scene& s, fs::Object& card, const std::string& name, const 
     return TextNode(s, card, name, "0", A::TopLeft, offset + Vec2(248, 0), {120, 34}, 24, White, fs::TextAlign::Left, true);
 }
 
-}  // namespace
+// --- the mission's sounds ---------------------------------------------------------------------------
 
-void StageMissionInterface(fs::Scene& s, const MissionSceneParts& parts) {
-    const Sprites& sp = SharedSprites();
-    const MissionSprites& big = SharedMissionSprites();
+void MissionSounds(fs::Scene& s, fs::Object& controllerObject, General& g) {
     const Sounds& snd = SharedSounds();
-
-    fs::Object& controllerObject = s.Create("gameController");
-    General& g = controllerObject.Add<General>();
-    controllerObject.Add<DesktopControls>();
-    g.levels = parts.levels;
-    g.player = parts.controller;
-    g.m25 = parts.m25;
-    g.m29_1 = parts.m29_1;
-    g.m29_2 = parts.m29_2;
-    Player_Controller* pc = parts.controller.get();
-
-    // --- the mission's sounds ---------------------------------------------------------------------
     auto source = [&](const std::string& name, fs::ClipRef clip, float volume, bool loop) -> fs::AudioSource& {
         fs::Object& o = s.Create(name, &controllerObject);
         auto& a = o.Add<fs::AudioSource>();
@@ -147,44 +133,48 @@ void StageMissionInterface(fs::Scene& s, const MissionSceneParts& parts) {
     g.syrenSound = source("syrenSound", snd.siren, General::SirenVolume, true);
     g.zoomSound = source("zoomSound", nullptr, 0.6f, false);
     g.zoomIn = snd.zoomIn;
+}
 
-    // --- the canvas ---------------------------------------------------------------------------------
-    fs::Object& canvasObject = MakeCanvas(s, "canvas");
-    canvasObject.SetTag("canvas");
-    g.thisCanvas = canvasObject.Get<fs::Canvas>();
-    if (parts.camera) g.thisCanvas->camera = parts.camera;
+// --- the view: look pad, blood, cross-hair and scope, HUD ---------------------------------------------
 
-    // [0] The look pad over the whole view ("touch": the bullet camera hides it).
-    fs::Object& look = FillNode(s, canvasObject, "cam");
+/// [0] The look pad over the whole view ("touch": the bullet camera hides it).
+fs::TouchPad& LookPad(fs::Scene& s, fs::Object& canvas, General& g) {
+    fs::Object& look = FillNode(s, canvas, "cam");
     look.SetTag("touch");
     auto& pad = look.Add<fs::TouchPad>("cam");
     pad.mouseLook = true;
     pad.gamepadLook = true;
     g.cameraMover = pad;
+    return pad;
+}
 
-    // [1] The blood of a hit, under the scope so that a scoped player sees it on the glass.
-    fs::Object& blood = FillNode(s, canvasObject, "bloodUi");
-    Picture(blood, big.blood).raycastTarget = false;
+/// [1] The blood of a hit, under the scope so that a scoped player sees it on the glass.
+void BloodOverlay(fs::Scene& s, fs::Object& canvas, General& g) {
+    fs::Object& blood = FillNode(s, canvas, "bloodUi");
+    Picture(blood, SharedMissionSprites().blood).raycastTarget = false;
     blood.Hide();
     g.bloodUi = blood;
+}
 
-    // [2] The cross-hair and the scope (the bullet camera looks for the cross-hair as the first
-    // child of this, the canvas's third child).
-    fs::Object& crosshair = FillNode(s, canvasObject, "crosshairPanel");
-    g.crosshairPanel = crosshair;
+/// The unscoped cross-hair: four ticks round a red dot.
+fs::Object& HipCrosshair(fs::Scene& s, fs::Object& crosshair) {
+    const Sprites& sp = SharedSprites();
     fs::Object& noScope = Node(s, crosshair, "noScopePanel", A::Center, {0, 0}, {56, 56});
-    {
-        const Color32 tick{255, 255, 255, 230};
-        for (auto [pos, size] : {std::pair{Vec2(0, -18), Vec2(3, 14)}, std::pair{Vec2(0, 18), Vec2(3, 14)},
-                                 std::pair{Vec2(-18, 0), Vec2(14, 3)}, std::pair{Vec2(18, 0), Vec2(14, 3)}}) {
-            fs::Object& t = Node(s, noScope, "tick", A::Center, pos, size);
-            Picture(t, nullptr, tick).raycastTarget = false;
-        }
-        fs::Object& dot = Node(s, noScope, "dot", A::Center, {0, 0}, {5, 5});
-        Picture(dot, sp.disc, {255, 80, 60, 255}).raycastTarget = false;
+    const Color32 tick{255, 255, 255, 230};
+    for (auto [pos, size] : {std::pair{Vec2(0, -18), Vec2(3, 14)}, std::pair{Vec2(0, 18), Vec2(3, 14)},
+                             std::pair{Vec2(-18, 0), Vec2(14, 3)}, std::pair{Vec2(18, 0), Vec2(14, 3)}}) {
+        fs::Object& t = Node(s, noScope, "tick", A::Center, pos, size);
+        Picture(t, nullptr, tick).raycastTarget = false;
     }
+    fs::Object& dot = Node(s, noScope, "dot", A::Center, {0, 0}, {5, 5});
+    Picture(dot, sp.disc, {255, 80, 60, 255}).raycastTarget = false;
+    return noScope;
+}
+
+/// The scope: the lens kept round by black bars either side, and the reticle the armory chose.
+fs::Object& Scope(fs::Scene& s, fs::Object& crosshair) {
+    const MissionSprites& big = SharedMissionSprites();
     fs::Object& scope = FillNode(s, crosshair, "scopePanel");
-    g.scopePanel = scope;
     fs::Object& gpScope = Node(s, scope, "gpScope", A::Center, {0, 0}, {720, 720});
     fs::Image& scopeImage = Picture(gpScope, big.scopes[0]);
     // The lens is a picture over the view: the look pad under it keeps the pointer.
@@ -211,9 +201,27 @@ void StageMissionInterface(fs::Scene& s, const MissionSceneParts& parts) {
         scopes.scopes.push_back(mark);
     }
     scope.Hide();
+    return scope;
+}
 
-    // [3] The HUD, over the scope: health, level and pause stay in sight through the lens.
-    fs::Object& hud = FillNode(s, canvasObject, "hud");
+/// [2] The cross-hair and the scope (the bullet camera looks for the cross-hair as the first
+/// child of this, the canvas's third child).
+void CrosshairPanel(fs::Scene& s, fs::Object& canvas, General& g, Player_Controller* pc) {
+    fs::Object& crosshair = FillNode(s, canvas, "crosshairPanel");
+    g.crosshairPanel = crosshair;
+    fs::Object& noScope = HipCrosshair(s, crosshair);
+    fs::Object& scope = Scope(s, crosshair);
+    g.scopePanel = scope;
+    if (pc) {
+        pc->scopePanel = scope;
+        pc->noScopePanel = noScope;
+    }
+}
+
+/// [3] The HUD, over the scope: health, level and pause stay in sight through the lens.
+void Hud(fs::Scene& s, fs::Object& canvas, General& g) {
+    const Sprites& sp = SharedSprites();
+    fs::Object& hud = FillNode(s, canvas, "hud");
     fs::Object& healthBack = Node(s, hud, "healthBar", A::TopLeft, {24, 20}, {300, 26});
     // The HUD's pictures let the pointer through to the look pad; only the pause button takes it.
     Picture(healthBack, sp.flat, {0, 0, 0, 140}).raycastTarget = false;
@@ -228,10 +236,19 @@ void StageMissionInterface(fs::Scene& s, const MissionSceneParts& parts) {
     g.current_Level = levelLabel;
     fs::Button& pauseButton = MakeButton(s, hud, "pauseButton", "II", A::TopRight, {-24, 16}, {64, 64}, PanelDark);
     pauseButton.Bind(g, &General::PauseFunction, "PauseFunction");
+}
 
-    // [4] The aiming controls: the fire button and the scope toggle first (the shot locks them),
-    // then the zoom slider.
-    fs::Object& controls = FillNode(s, canvasObject, "PlayerControles");
+/// The two controls the tutorial listens to.
+struct AimingControls {
+    fs::Button* fire = nullptr;
+    fs::Slider* zoom = nullptr;
+};
+
+/// [4] The aiming controls: the fire button and the scope toggle first (the shot locks them),
+/// then the zoom slider with its gauge and read-out.
+AimingControls AimingPanel(fs::Scene& s, fs::Object& canvas, General& g, Player_Controller* pc) {
+    const Sprites& sp = SharedSprites();
+    fs::Object& controls = FillNode(s, canvas, "PlayerControles");
     g.PlayerControles = controls;
     fs::Button& fire = MakeButton(s, controls, "fireButton", "FIRE", A::BottomRight, {-150, -40}, {150, 150}, Red);
     fire.Bind(g, &General::Shoot, "Shoot");
@@ -262,22 +279,28 @@ void StageMissionInterface(fs::Scene& s, const MissionSceneParts& parts) {
     if (pc) {
         pc->zoomSlide = zoom;
         pc->zoomFiller = gauge;
-        pc->scopePanel = scope;
-        pc->noScopePanel = noScope;
     }
+    return {&fire, &zoom};
+}
 
-    // [5] The head-shot banner.
-    fs::Object& headShot = Node(s, canvasObject, "headShot", A::Top, {0, 110}, {420, 70});
-    Picture(headShot, sp.panel, {200, 40, 30, 230}).raycastTarget = false;
+/// [5] The head-shot banner.
+void HeadShotBanner(fs::Scene& s, fs::Object& canvas, General& g) {
+    fs::Object& headShot = Node(s, canvas, "headShot", A::Top, {0, 110}, {420, 70});
+    Picture(headShot, SharedSprites().panel, {200, 40, 30, 230}).raycastTarget = false;
     Label(headShot, "HEAD SHOT!", 40, White, fs::TextAlign::Center, true).shadow = true;
     headShot.Hide();
     g.headShot = headShot;
+}
 
-    // --- the intro (drawn under the panels, which cover it once the mission ends) ----------------------
-    // The dialog box: the briefing panel is its first child, the objective panel its second. It
-    // slides between BoxShownY and BoxHiddenY (below the screen's bottom edge).
+// --- the intro's dialog box -------------------------------------------------------------------------
+
+/// The dialog box: the briefing panel is its first child, the objective panel its second. It
+/// slides between BoxShownY and BoxHiddenY (below the screen's bottom edge). Drawn under the
+/// panels, which cover it once the mission ends.
+fs::Object& DialogBox(fs::Scene& s, fs::Object& canvas, General& g) {
+    const Sprites& sp = SharedSprites();
     constexpr float BoxShownY = -24, BoxHiddenY = 260, BoxHeight = 190, ObjectiveY = 100;
-    fs::Object& dialogBox = Node(s, canvasObject, "dialogBox", A::Bottom, {0, BoxShownY}, {900, BoxHeight});
+    fs::Object& dialogBox = Node(s, canvas, "dialogBox", A::Bottom, {0, BoxShownY}, {900, BoxHeight});
     g.dialogBox = dialogBox;
     // The intro types into the first text under each panel, so the texts come before their captions.
     fs::Object& briefing = Node(s, dialogBox, "briefingPanel", A::Center, {0, 0}, {900, BoxHeight});
@@ -304,132 +327,141 @@ void StageMissionInterface(fs::Scene& s, const MissionSceneParts& parts) {
         },
         BoxHiddenY, BoxShownY));
     g.DiologBoxAnim = slide;
+    return dialogBox;
+}
 
-    // --- the panels -------------------------------------------------------------------------------------
-    // Pause.
-    fs::Object& pauseUi = Panel(s, canvasObject, "pauseUi");
+// --- the panels -------------------------------------------------------------------------------------
+
+void PausePanel(fs::Scene& s, fs::Object& canvas, General& g) {
+    fs::Object& pauseUi = Panel(s, canvas, "pauseUi");
     g.pauseUi = pauseUi;
-    {
-        fs::Object& card = Card(s, pauseUi, "pauseCard", A::Center, {0, 0}, {420, 420});
-        TextNode(s, card, "pauseTitle", "PAUSED", A::Top, {0, 24}, {380, 50}, 38, White, fs::TextAlign::Center, true);
-        Handler(s, card, g, &General::Resumefunction, "Resumefunction", "RESUME", A::Top, {0, 100}, {300, 64}, Green);
-        Handler(s, card, g, &General::RestartFunction, "RestartFunction", "RESTART", A::Top, {0, 176}, {300, 64}, Orange,
-                "pauseRestartButton");
-        Handler(s, card, g, &General::SettingsFunction, "SettingsFunction", "SETTINGS", A::Top, {0, 252}, {300, 64}, Blue);
-        Handler(s, card, g, &General::MainMenuFunction, "MainMenuFunction", "MAIN MENU", A::Top, {0, 328}, {300, 64},
-                PanelDark, "pauseMainMenuButton");
-    }
-    // Settings.
-    fs::Object& settingsUi = Panel(s, canvasObject, "settingsUi");
-    g.settingsUi = settingsUi;
-    {
-        fs::Object& card = Card(s, settingsUi, "settingsCard", A::Center, {0, 0}, {620, 500});
-        TextNode(s, card, "settingsTitle", "SETTINGS", A::Top, {0, 22}, {500, 50}, 36, White, fs::TextAlign::Center, true);
-        TextNode(s, card, "volumeCaption", "VOLUME", A::TopLeft, {40, 100}, {200, 30}, 22, Muted, fs::TextAlign::Left);
-        fs::Object& vol = Node(s, card, "volumeBar", A::TopLeft, {220, 100}, {340, 30});
-        auto& volume = vol.Add<fs::Slider>();
-        g.volumeBar = volume;
-        TextNode(s, card, "sensitivityCaption", "LOOK SPEED", A::TopLeft, {40, 160}, {200, 30}, 22, Muted,
-                 fs::TextAlign::Left);
-        fs::Object& sens = Node(s, card, "sensitivitybar", A::TopLeft, {220, 160}, {340, 30});
-        auto& sensitivity = sens.Add<fs::Slider>();
-        sensitivity.minValue = 0.5f;
-        sensitivity.maxValue = 10;
-        g.sensitivitybar = sensitivity;
-        TextNode(s, card, "qualityCaption", "QUALITY", A::TopLeft, {40, 226}, {200, 30}, 22, Muted, fs::TextAlign::Left);
-        const char* qualities[] = {"LOW", "MEDIUM", "HIGH"};
-        void (General::*qualityHandlers[])() = {&General::LowQuality, &General::MediumQuality, &General::HighQuality};
-        const char* qualityNames[] = {"LowQuality", "MediumQuality", "HighQuality"};
-        fs::Ref<fs::Image>* marks[] = {&g.qualityLevel1, &g.qualityLevel2, &g.qualityLevel3};
-        for (int i = 0; i < 3; ++i) {
-            fs::Button& b = Handler(s, card, g, qualityHandlers[i], qualityNames[i], qualities[i], A::TopLeft,
-                                    {220 + 116.0f * i, 218}, {108, 48}, PanelDark);
-            fs::Object& mark = Node(s, b.object(), "qualityLevel" + std::to_string(i + 1), A::Bottom, {0, -4}, {60, 6});
-            *marks[i] = Picture(mark, sp.flat, Orange);
-        }
-        auto toggle = [&](const std::string& caption, float y, void (General::*on)(), const char* onName,
-                          void (General::*off)(), const char* offName, fs::Ref<fs::Image>& onMark,
-                          fs::Ref<fs::Image>& offMark) {
-            TextNode(s, card, caption + "Caption", caption, A::TopLeft, {40, y + 8}, {200, 30}, 22, Muted,
-                     fs::TextAlign::Left);
-            fs::Button& bOn = Handler(s, card, g, on, onName, "ON", A::TopLeft, {220, y}, {108, 48}, PanelDark);
-            fs::Button& bOff = Handler(s, card, g, off, offName, "OFF", A::TopLeft, {336, y}, {108, 48}, PanelDark);
-            onMark = Picture(Node(s, bOn.object(), std::string(onName) + "Mark", A::Bottom, {0, -4}, {60, 6}), sp.flat, Orange);
-            offMark = Picture(Node(s, bOff.object(), std::string(offName) + "Mark", A::Bottom, {0, -4}, {60, 6}), sp.flat, Orange);
-        };
-        toggle("MUSIC", 290, &General::MusicOn, "MusicOn", &General::MusicOf, "MusicOf", g.musicOn, g.musicOf);
-        toggle("SOUND", 354, &General::SoundOn, "SoundOn", &General::SoundOf, "SoundOf", g.soundOn, g.soundOf);
-        Handler(s, card, g, &General::SettingsClose, "SettingsClose", "CLOSE", A::Bottom, {0, -24}, {240, 56}, Green);
-    }
-    // Loading.
-    fs::Object& loadingUi = Panel(s, canvasObject, "loadingUi");
-    g.loadingUi = loadingUi;
-    {
-        fs::Object& spinner = Node(s, loadingUi, "loadingSpinner", A::Center, {0, -20}, {90, 90});
-        Picture(spinner, sp.arrow, Orange);
-        spinner.Add<RotateLoading>();
-        TextNode(s, loadingUi, "loadingText", "LOADING...", A::Center, {0, 60}, {400, 40}, 28, White,
-                 fs::TextAlign::Center, true);
-    }
-    // Complete.
-    fs::Object& completePanel = Panel(s, canvasObject, "completePanel");
-    g.completePanel = completePanel;
-    {
-        fs::Object& card = Card(s, completePanel, "completeCard", A::Center, {0, 0}, {760, 520});
-        TextNode(s, card, "completeTitle", "MISSION <color=orange>COMPLETE</color>", A::Top, {0, 22}, {700, 56}, 42,
-                 White, fs::TextAlign::Center, true);
-        g.xpLevel = TextNode(s, card, "xpLevel", "Level 0", A::Top, {0, 78}, {300, 30}, 22, Muted);
-        g.basicCash = Figure(s, card, "basicCash", "REWARD", sp.cash, {60, 130});
-        g.basicGold = Figure(s, card, "basicGold", "", sp.gold, {400, 130});
-        g.cashBonus = Figure(s, card, "cashBonus", "HEAD SHOT", sp.cash, {60, 176});
-        g.goldBonus = Figure(s, card, "goldBonus", "", sp.gold, {400, 176});
-        g.combinedCash = Figure(s, card, "combinedCash", "TOTAL", sp.cash, {60, 222});
-        g.combinedGold = Figure(s, card, "combinedGold", "", sp.gold, {400, 222});
-        // The double-reward offer.
-        fs::Object& offer = Node(s, card, "doubleOffer", A::Top, {0, 286}, {640, 80});
-        Picture(offer, sp.flat, {255, 255, 255, 20});
-        TextNode(s, offer, "offerText", "WATCH A VIDEO TO DOUBLE", A::Left, {20, -14}, {360, 30}, 20, Muted,
-                 fs::TextAlign::Left);
-        g.tempText = TextNode(s, offer, "tempText", "0", A::Left, {20, 16}, {120, 34}, 28, White, fs::TextAlign::Left, true);
-        TextNode(s, offer, "offerArrow", ">", A::Left, {130, 16}, {30, 34}, 28, Orange.ToColor());
-        g.doubleMoneyText = TextNode(s, offer, "doubleMoneyText", "0", A::Left, {166, 16}, {140, 34}, 30, Orange.ToColor(),
-                                     fs::TextAlign::Left, true);
-        fs::Button& claim = Handler(s, offer, g, &General::DoubleReward, "DoubleReward", "DOUBLE", A::Right,
-                                    {-16, 0}, {200, 60}, Green, "claimButton");
-        g.claimButton = claim;
-        Handler(s, card, g, &General::StartNextMission, "StartNextMission", "REPLAY", A::Bottom, {-240, -28},
-                {200, 64}, Blue, "replayButton");
-        Handler(s, card, g, &General::MainMenuFunction, "MainMenuFunction", "MENU", A::Bottom, {0, -28}, {200, 64},
-                PanelDark, "completeMainMenuButton");
-        Handler(s, card, g, &General::NextFunction, "NextFunction", "NEXT", A::Bottom, {240, -28}, {200, 64}, Orange,
-                "nextButton");
-    }
-    // Failed.
-    fs::Object& failedUi = Panel(s, canvasObject, "failedUi");
-    g.failedUi = failedUi;
-    {
-        fs::Object& card = Card(s, failedUi, "failedCard", A::Center, {0, 0}, {720, 440});
-        TextNode(s, card, "failedTitle", "MISSION <color=orange>FAILED</color>", A::Top, {0, 26}, {660, 56}, 42, White,
-                 fs::TextAlign::Center, true);
-        g.failReason = TextNode(s, card, "failReason", "The Mission Was Lost", A::Top, {0, 100}, {640, 40}, 26,
-                                {1, 0.82f, 0.75f, 1});
-        fs::Object& skip = Node(s, card, "skipOffer", A::Top, {0, 170}, {600, 90});
-        Picture(skip, sp.flat, {255, 255, 255, 20});
-        TextNode(s, skip, "skipText", "WATCH A VIDEO TO SKIP THIS MISSION", A::Left, {20, 0}, {360, 60}, 20, Muted,
-                 fs::TextAlign::Left);
-        Handler(s, skip, g, &General::SkipButton, "SkipButton", "SKIP", A::Right, {-16, 0}, {180, 60}, Green,
-                "skipButton");
-        Handler(s, card, g, &General::RestartFunction, "RestartButton", "RESTART", A::Bottom, {-130, -32}, {220, 64},
-                Orange, "restartButton");
-        Handler(s, card, g, &General::MainMenuFunction, "MainMenuFunction", "MENU", A::Bottom, {130, -32}, {220, 64},
-                PanelDark, "failedMainMenuButton");
-    }
+    fs::Object& card = Card(s, pauseUi, "pauseCard", A::Center, {0, 0}, {420, 420});
+    TextNode(s, card, "pauseTitle", "PAUSED", A::Top, {0, 24}, {380, 50}, 38, White, fs::TextAlign::Center, true);
+    Handler(s, card, g, &General::Resumefunction, "Resumefunction", "RESUME", A::Top, {0, 100}, {300, 64}, Green);
+    Handler(s, card, g, &General::RestartFunction, "RestartFunction", "RESTART", A::Top, {0, 176}, {300, 64}, Orange,
+            "pauseRestartButton");
+    Handler(s, card, g, &General::SettingsFunction, "SettingsFunction", "SETTINGS", A::Top, {0, 252}, {300, 64}, Blue);
+    Handler(s, card, g, &General::MainMenuFunction, "MainMenuFunction", "MAIN MENU", A::Top, {0, 328}, {300, 64},
+            PanelDark, "pauseMainMenuButton");
+}
 
+void SettingsPanel(fs::Scene& s, fs::Object& canvas, General& g) {
+    const Sprites& sp = SharedSprites();
+    fs::Object& settingsUi = Panel(s, canvas, "settingsUi");
+    g.settingsUi = settingsUi;
+    fs::Object& card = Card(s, settingsUi, "settingsCard", A::Center, {0, 0}, {620, 500});
+    TextNode(s, card, "settingsTitle", "SETTINGS", A::Top, {0, 22}, {500, 50}, 36, White, fs::TextAlign::Center, true);
+    TextNode(s, card, "volumeCaption", "VOLUME", A::TopLeft, {40, 100}, {200, 30}, 22, Muted, fs::TextAlign::Left);
+    fs::Object& vol = Node(s, card, "volumeBar", A::TopLeft, {220, 100}, {340, 30});
+    auto& volume = vol.Add<fs::Slider>();
+    g.volumeBar = volume;
+    TextNode(s, card, "sensitivityCaption", "LOOK SPEED", A::TopLeft, {40, 160}, {200, 30}, 22, Muted,
+             fs::TextAlign::Left);
+    fs::Object& sens = Node(s, card, "sensitivitybar", A::TopLeft, {220, 160}, {340, 30});
+    auto& sensitivity = sens.Add<fs::Slider>();
+    sensitivity.minValue = 0.5f;
+    sensitivity.maxValue = 10;
+    g.sensitivitybar = sensitivity;
+    TextNode(s, card, "qualityCaption", "QUALITY", A::TopLeft, {40, 226}, {200, 30}, 22, Muted, fs::TextAlign::Left);
+    const char* qualities[] = {"LOW", "MEDIUM", "HIGH"};
+    void (General::*qualityHandlers[])() = {&General::LowQuality, &General::MediumQuality, &General::HighQuality};
+    const char* qualityNames[] = {"LowQuality", "MediumQuality", "HighQuality"};
+    fs::Ref<fs::Image>* marks[] = {&g.qualityLevel1, &g.qualityLevel2, &g.qualityLevel3};
+    for (int i = 0; i < 3; ++i) {
+        fs::Button& b = Handler(s, card, g, qualityHandlers[i], qualityNames[i], qualities[i], A::TopLeft,
+                                {220 + 116.0f * i, 218}, {108, 48}, PanelDark);
+        fs::Object& mark = Node(s, b.object(), "qualityLevel" + std::to_string(i + 1), A::Bottom, {0, -4}, {60, 6});
+        *marks[i] = Picture(mark, sp.flat, Orange);
+    }
+    auto toggle = [&](const std::string& caption, float y, void (General::*on)(), const char* onName,
+                      void (General::*off)(), const char* offName, fs::Ref<fs::Image>& onMark,
+                      fs::Ref<fs::Image>& offMark) {
+        TextNode(s, card, caption + "Caption", caption, A::TopLeft, {40, y + 8}, {200, 30}, 22, Muted,
+                 fs::TextAlign::Left);
+        fs::Button& bOn = Handler(s, card, g, on, onName, "ON", A::TopLeft, {220, y}, {108, 48}, PanelDark);
+        fs::Button& bOff = Handler(s, card, g, off, offName, "OFF", A::TopLeft, {336, y}, {108, 48}, PanelDark);
+        onMark = Picture(Node(s, bOn.object(), std::string(onName) + "Mark", A::Bottom, {0, -4}, {60, 6}), sp.flat, Orange);
+        offMark = Picture(Node(s, bOff.object(), std::string(offName) + "Mark", A::Bottom, {0, -4}, {60, 6}), sp.flat, Orange);
+    };
+    toggle("MUSIC", 290, &General::MusicOn, "MusicOn", &General::MusicOf, "MusicOf", g.musicOn, g.musicOf);
+    toggle("SOUND", 354, &General::SoundOn, "SoundOn", &General::SoundOf, "SoundOf", g.soundOn, g.soundOf);
+    Handler(s, card, g, &General::SettingsClose, "SettingsClose", "CLOSE", A::Bottom, {0, -24}, {240, 56}, Green);
+}
+
+void LoadingPanel(fs::Scene& s, fs::Object& canvas, General& g) {
+    fs::Object& loadingUi = Panel(s, canvas, "loadingUi");
+    g.loadingUi = loadingUi;
+    fs::Object& spinner = Node(s, loadingUi, "loadingSpinner", A::Center, {0, -20}, {90, 90});
+    Picture(spinner, SharedSprites().arrow, Orange);
+    spinner.Add<RotateLoading>();
+    TextNode(s, loadingUi, "loadingText", "LOADING...", A::Center, {0, 60}, {400, 40}, 28, White, fs::TextAlign::Center,
+             true);
+}
+
+void CompletePanel(fs::Scene& s, fs::Object& canvas, General& g) {
+    const Sprites& sp = SharedSprites();
+    fs::Object& completePanel = Panel(s, canvas, "completePanel");
+    g.completePanel = completePanel;
+    fs::Object& card = Card(s, completePanel, "completeCard", A::Center, {0, 0}, {760, 520});
+    TextNode(s, card, "completeTitle", "MISSION <color=orange>COMPLETE</color>", A::Top, {0, 22}, {700, 56}, 42, White,
+             fs::TextAlign::Center, true);
+    g.xpLevel = TextNode(s, card, "xpLevel", "Level 0", A::Top, {0, 78}, {300, 30}, 22, Muted);
+    g.basicCash = Figure(s, card, "basicCash", "REWARD", sp.cash, {60, 130});
+    g.basicGold = Figure(s, card, "basicGold", "", sp.gold, {400, 130});
+    g.cashBonus = Figure(s, card, "cashBonus", "HEAD SHOT", sp.cash, {60, 176});
+    g.goldBonus = Figure(s, card, "goldBonus", "", sp.gold, {400, 176});
+    g.combinedCash = Figure(s, card, "combinedCash", "TOTAL", sp.cash, {60, 222});
+    g.combinedGold = Figure(s, card, "combinedGold", "", sp.gold, {400, 222});
+    // The double-reward offer.
+    fs::Object& offer = Node(s, card, "doubleOffer", A::Top, {0, 286}, {640, 80});
+    Picture(offer, sp.flat, {255, 255, 255, 20});
+    TextNode(s, offer, "offerText", "WATCH A VIDEO TO DOUBLE", A::Left, {20, -14}, {360, 30}, 20, Muted,
+             fs::TextAlign::Left);
+    g.tempText = TextNode(s, offer, "tempText", "0", A::Left, {20, 16}, {120, 34}, 28, White, fs::TextAlign::Left, true);
+    TextNode(s, offer, "offerArrow", ">", A::Left, {130, 16}, {30, 34}, 28, Orange.ToColor());
+    g.doubleMoneyText = TextNode(s, offer, "doubleMoneyText", "0", A::Left, {166, 16}, {140, 34}, 30, Orange.ToColor(),
+                                 fs::TextAlign::Left, true);
+    fs::Button& claim = Handler(s, offer, g, &General::DoubleReward, "DoubleReward", "DOUBLE", A::Right, {-16, 0},
+                                {200, 60}, Green, "claimButton");
+    g.claimButton = claim;
+    Handler(s, card, g, &General::StartNextMission, "StartNextMission", "REPLAY", A::Bottom, {-240, -28}, {200, 64},
+            Blue, "replayButton");
+    Handler(s, card, g, &General::MainMenuFunction, "MainMenuFunction", "MENU", A::Bottom, {0, -28}, {200, 64},
+            PanelDark, "completeMainMenuButton");
+    Handler(s, card, g, &General::NextFunction, "NextFunction", "NEXT", A::Bottom, {240, -28}, {200, 64}, Orange,
+            "nextButton");
+}
+
+void FailedPanel(fs::Scene& s, fs::Object& canvas, General& g) {
+    const Sprites& sp = SharedSprites();
+    fs::Object& failedUi = Panel(s, canvas, "failedUi");
+    g.failedUi = failedUi;
+    fs::Object& card = Card(s, failedUi, "failedCard", A::Center, {0, 0}, {720, 440});
+    TextNode(s, card, "failedTitle", "MISSION <color=orange>FAILED</color>", A::Top, {0, 26}, {660, 56}, 42, White,
+             fs::TextAlign::Center, true);
+    g.failReason = TextNode(s, card, "failReason", "The Mission Was Lost", A::Top, {0, 100}, {640, 40}, 26,
+                            {1, 0.82f, 0.75f, 1});
+    fs::Object& skip = Node(s, card, "skipOffer", A::Top, {0, 170}, {600, 90});
+    Picture(skip, sp.flat, {255, 255, 255, 20});
+    TextNode(s, skip, "skipText", "WATCH A VIDEO TO SKIP THIS MISSION", A::Left, {20, 0}, {360, 60}, 20, Muted,
+             fs::TextAlign::Left);
+    Handler(s, skip, g, &General::SkipButton, "SkipButton", "SKIP", A::Right, {-16, 0}, {180, 60}, Green, "skipButton");
+    Handler(s, card, g, &General::RestartFunction, "RestartButton", "RESTART", A::Bottom, {-130, -32}, {220, 64},
+            Orange, "restartButton");
+    Handler(s, card, g, &General::MainMenuFunction, "MainMenuFunction", "MENU", A::Bottom, {130, -32}, {220, 64},
+            PanelDark, "failedMainMenuButton");
+}
+
+// --- the intro and the tutorial ------------------------------------------------------------------------
+
+/// The cut-scene: its camera flights ("Level-1" to "Level-30"), the typing sound and the dialog's
+/// skip button.
+void Intro(fs::Scene& s, const MissionSceneParts& parts, General& g, fs::TouchPad& look, fs::Object& dialogBox) {
     fs::Object& cut = s.Create("CutScene");
     auto& intro = cut.Add<CutScene>();
     intro.General = g;
     intro.Player_Controller = parts.controller;
-    intro.touchControls = look;
+    intro.touchControls = look.object();
     fs::Object& flightCamera = s.Create("cutSceneCamera", &cut);
     auto& flightCam = flightCamera.Add<fs::Camera>();
     flightCam.fieldOfView = 50;
@@ -445,7 +477,7 @@ void StageMissionInterface(fs::Scene& s, const MissionSceneParts& parts) {
     intro.cutSceneFlight = flight;
     fs::Object& typing = s.Create("TypingSound", &cut);
     auto& tick = typing.Add<fs::AudioSource>();
-    tick.clip = snd.typing;
+    tick.clip = SharedSounds().typing;
     tick.loop = true;
     tick.playOnAwake = true;
     tick.SetVolume(0.5f);
@@ -454,9 +486,13 @@ void StageMissionInterface(fs::Scene& s, const MissionSceneParts& parts) {
     fs::Button& skipIntro = MakeButton(s, dialogBox, "skipDialogButton", "SKIP", A::TopRight, {-14, 14}, {110, 46},
                                        PanelDark);
     skipIntro.Bind(intro, &CutScene::SkipMissionDialog, "SkipMissionDialog");
+}
 
-    // --- the tutorial of mission 1 -----------------------------------------------------------------------
-    fs::Object& tutorialRoot = FillNode(s, canvasObject, "tutorial");
+/// The tutorial of mission 1: its four hints and the controls that end their steps.
+void Tutorial(fs::Scene& s, fs::Object& canvas, fs::Object& controllerObject, const AimingControls& controls,
+              fs::TouchPad& pad) {
+    const Sprites& sp = SharedSprites();
+    fs::Object& tutorialRoot = FillNode(s, canvas, "tutorial");
     tutorialRoot.Add<fs::UiGroup>().blocksPointer = false;
     // The tutorial's behaviour sits on a shown object: one on the hidden overlay would never wake,
     // and the intro would find no tutorial to start.
@@ -475,12 +511,50 @@ void StageMissionInterface(fs::Scene& s, const MissionSceneParts& parts) {
     tutorial.AimUi = hint("AimUi", "PUT THE CROSS ON THE TARGET", A::Center, {0, 140});
     tutorial.shootUi = hint("shootUi", "NOW SHOOT!", A::BottomRight, {-340, -70});
     tutorialRoot.Hide();
-    fire.AlsoOnClick([t = fs::Ref<TutorialScript>(tutorial)] {
+    controls.fire->AlsoOnClick([t = fs::Ref<TutorialScript>(tutorial)] {
         if (TutorialScript* ts = t.get()) ts->ShootingStop();
     });
-    zoom.onValueChanged = [t = fs::Ref<TutorialScript>(tutorial)](float) {
+    controls.zoom->onValueChanged = [t = fs::Ref<TutorialScript>(tutorial)](float) {
         if (TutorialScript* ts = t.get()) ts->ZoomingStop();
     };
     controllerObject.Add<TutorialHooks>().pad = pad;
-    canvasObject.Add<PanelCanvasCheck>();
+}
+
+}  // namespace
+
+void StageMissionInterface(fs::Scene& s, const MissionSceneParts& parts) {
+    fs::Object& controllerObject = s.Create("gameController");
+    General& g = controllerObject.Add<General>();
+    controllerObject.Add<DesktopControls>();
+    g.levels = parts.levels;
+    g.player = parts.controller;
+    g.m25 = parts.m25;
+    g.m29_1 = parts.m29_1;
+    g.m29_2 = parts.m29_2;
+    Player_Controller* pc = parts.controller.get();
+    MissionSounds(s, controllerObject, g);
+
+    fs::Object& canvas = MakeCanvas(s, "canvas");
+    canvas.SetTag("canvas");
+    g.thisCanvas = canvas.Get<fs::Canvas>();
+    if (parts.camera) g.thisCanvas->camera = parts.camera;
+
+    // The canvas's children, in drawing order; the bullet camera counts on the first three.
+    fs::TouchPad& look = LookPad(s, canvas, g);
+    BloodOverlay(s, canvas, g);
+    CrosshairPanel(s, canvas, g, pc);
+    Hud(s, canvas, g);
+    const AimingControls controls = AimingPanel(s, canvas, g, pc);
+    HeadShotBanner(s, canvas, g);
+    fs::Object& dialogBox = DialogBox(s, canvas, g);
+
+    PausePanel(s, canvas, g);
+    SettingsPanel(s, canvas, g);
+    LoadingPanel(s, canvas, g);
+    CompletePanel(s, canvas, g);
+    FailedPanel(s, canvas, g);
+
+    Intro(s, parts, g, look, dialogBox);
+    Tutorial(s, canvas, controllerObject, controls, look);
+    canvas.Add<PanelCanvasCheck>();
 }
