@@ -5,6 +5,7 @@
 
 #include "app/app.h"
 #include "app/script.h"
+#include "app/script_physics.h"
 #include "platform/ui/touch_pad.h"
 
 namespace {
@@ -35,11 +36,22 @@ void AddViewCommands(Script& script, App& app) {
         app.Step(1);
         return "";
     });
-    // X, Y: reference pixels of the 1280x720 layout; a finger goes down and up in one frame.
+    // X, Y: reference pixels from the safe area's top-left corner (the 1280x720 layout's own on a
+    // 16:9 window); OBJECT: the middle of that object as the last frame drew it, on any shape.
+    // A finger goes down and up in one frame.
     script.AddCommand("tap", [&app](const std::vector<std::string>& a) -> std::string {
         float x = 0, y = 0;
-        if (a.size() != 2 || !ParseFloat(a[0], x) || !ParseFloat(a[1], y)) return "tap needs X and Y";
-        const fs::Vec2 p = app.ui().ReferenceToScreen({x, y});
+        fs::Vec2 p{0};
+        if (a.size() == 1) {
+            const fs::Object* o = FindNamed(app.engine(), a[0]);
+            const fs::PlacedWidget* w = o ? app.ui().FindPlaced(*o) : nullptr;
+            if (!w) return "tap " + a[0] + ": no object of that name is drawn";
+            p = w->ScreenBounds().center();
+        } else if (a.size() == 2 && ParseFloat(a[0], x) && ParseFloat(a[1], y)) {
+            p = app.ui().ReferenceToScreen({x, y});
+        } else {
+            return "tap needs X and Y, or the name of an object";
+        }
         app.NextFrameInput([p](fs::Input& in) {
             in.FingerDown(fs::Input::MouseFinger, p);
             in.FingerUp(fs::Input::MouseFinger, p);

@@ -798,6 +798,18 @@ void GlRenderer::Render(Engine& engine) {
     glBindFramebuffer(GL_FRAMEBUFFER, msFbo_ ? msFbo_ : fbo_);
     glViewport(0, 0, width_, height_);
     glDepthMask(GL_TRUE);
+    ui_.SetScreenSize({static_cast<float>(width_), static_cast<float>(height_)});
+    // A portrait window shows the landscape picture as a band; the rest stays black.
+    const Rect band = ui_.viewport();
+    const int bandX = static_cast<int>(band.x), bandY = static_cast<int>(height_ - band.y - band.height);
+    const int bandW = std::max(1, static_cast<int>(band.width)), bandH = std::max(1, static_cast<int>(band.height));
+    const bool letterboxed = bandW < width_ || bandH < height_;
+    if (letterboxed) {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(bandX, bandY, bandW, bandH);
+    }
     // With a camera, the clear is the sky's colour far below the horizon (the sky grid leaves
     // that part to it); with none (a screen of interface only) the world is a dark slate.
     if (WorldCamera(engine)) {
@@ -808,9 +820,10 @@ void GlRenderer::Render(Engine& engine) {
         glClearColor(0.06f, 0.08f, 0.11f, 1);
     }
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (letterboxed) glDisable(GL_SCISSOR_TEST);
 
-    ui_.SetScreenSize({static_cast<float>(width_), static_cast<float>(height_)});
-    CollectFrame(engine, static_cast<float>(width_) / height_, view_);
+    glViewport(bandX, bandY, bandW, bandH);
+    CollectFrame(engine, static_cast<float>(bandW) / bandH, view_);
     if (view_.camera) {
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);
@@ -833,6 +846,7 @@ void GlRenderer::Render(Engine& engine) {
         DrawEffects(view_);
     }
 
+    glViewport(0, 0, width_, height_);
     ui_.Layout(engine);
     PaintInterface(ui_, engine, uiList_);
     if (ui_.fonts().atlasVersion() != glyphVersion_) {

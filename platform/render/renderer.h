@@ -40,7 +40,7 @@ protected:
     FrameRecord record_;
 };
 
-/// Draws nothing and records what it would draw; a fixed 1280x720 picture.
+/// Draws nothing and records what it would draw, for the interface's picture (1280x720 unless told).
 class HeadlessRenderer : public Renderer {
 public:
     /// `ui` (may be null) is laid out for the record.
