@@ -198,7 +198,8 @@ void Interface::Layout(Engine& engine) {
     });
     lookPadShown_ = false;
     viewportNow_ = viewport();
-    const Rect safe = safeArea();
+    safeNow_ = safeArea();
+    const Rect& safe = safeNow_;
     for (size_t i = 0; i < all.size(); ++i) {
         const Canvas* c = all[i];
         canvases_.push_back(c);
@@ -231,13 +232,14 @@ void Interface::Layout(Engine& engine) {
 }
 
 void Interface::Walk(Object& o, const Rect& parentRect, const Affine2& parent, const PlacedWidget& inherited) {
-    // Parent space: (0,0) at the parent's top-left corner. A bleeding widget takes the whole
-    // picture instead, brought into the parent's space.
+    // Parent space: (0,0) at the parent's top-left corner. A widget anchored to the safe area or
+    // to the whole picture takes that instead, brought into the parent's space.
     Rect local{0, 0, parentRect.width, parentRect.height};
     UiRect* ur = o.Get<UiRect>();
-    if (ur && ur->bleed)
+    if (ur && ur->space != UiSpace::Parent)
         if (auto inv = parent.Inverse()) {
-            const Vec2 a = inv->Apply(viewportNow_.min()), b = inv->Apply(viewportNow_.max());
+            const Rect& area = ur->space == UiSpace::Picture ? viewportNow_ : safeNow_;
+            const Vec2 a = inv->Apply(area.min()), b = inv->Apply(area.max());
             const Vec2 lo = glm::min(a, b), hi = glm::max(a, b);
             local = {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
         }

@@ -148,7 +148,7 @@ private:
 
     Vec2 screen_{1280, 720};
     SafeInsets insets_;
-    Rect viewportNow_;  // the picture, for the bleeding widgets of this layout
+    Rect viewportNow_, safeNow_;  // the picture and the safe area of this layout, window pixels
     std::vector<PlacedWidget> placed_;
     std::vector<const Canvas*> canvases_;
     std::unordered_map<const Object*, size_t> index_;

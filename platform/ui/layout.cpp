@@ -36,7 +36,7 @@ UiRect& Fill(Object& o, float inset) {
 
 UiRect& Bleed(Object& o) {
     UiRect& r = Fill(o);
-    r.bleed = true;
+    r.space = UiSpace::Picture;
     return r;
 }
 

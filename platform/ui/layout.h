@@ -35,6 +35,9 @@ struct Rect {
     friend bool operator==(const Rect&, const Rect&) = default;
 };
 
+/// The rectangle a UiRect's anchors refer to.
+enum class UiSpace { Parent, SafeArea, Picture };
+
 /// Places a widget in its parent's rectangle (the canvas for a canvas's children).
 /// anchorMin/anchorMax pick a point or a span of the parent (0,0 top-left, 1,1 bottom-right);
 /// the widget's size is `size` plus the anchors' span, and its `pivot` lands `position` away from
@@ -51,10 +54,10 @@ public:
     Vec2 position{0};   ///< reference pixels from the anchor point to the pivot
     Vec2 size{100};     ///< reference pixels, added to the anchors' span
 
-    /// Laid out in the whole picture rather than in the parent: backdrops, veils, the look pad and
-    /// the scope reach past the safe area to the picture's edges (the parent's own anchoring is
-    /// ignored; its rotation and scale are kept).
-    bool bleed = false;
+    /// What the anchors refer to: the parent (the rule), the canvas's safe area whatever the
+    /// parent (a panel that rides inside a sliding box yet lands at the top of the screen), or the
+    /// whole picture past the safe area (backdrops, veils, the look pad, the scope).
+    UiSpace space = UiSpace::Parent;
 
     /// The rectangle inside a parent rectangle (no rotation or scale).
     Rect Resolve(const Rect& parent) const;

@@ -1,0 +1,170 @@
+// Every screen at the four shapes players bring (a 16:9 window, a 20:9 phone, a 4:3 tablet and a
+// phone held upright): no control leaves the screen, no two controls or texts lie on each other,
+// every text fits its box, and on the phone every touch target is a finger wide. Headless: the
+// layout needs no GL.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/app.h"
+#include "app/script.h"
+#include "app/script_physics.h"
+#include "app/script_view.h"
+#include "mission/general.h"
+#include "platform/store/preference_store.h"
+#include "state/build_settings.h"
+#include "state/keys.h"
+#include "state/scenes.h"
+#include "tests/support/layout_check.h"
+#include "tests/support/test_game.h"
+
+namespace {
+
+constexpr fs::Vec2 Window{1280, 720}, Phone{2400, 1080}, Tablet{1024, 768}, Upright{800, 1280};
+constexpr fs::Vec2 Shapes[] = {Window, Phone, Tablet, Upright};
+
+/// The game as the runner makes it, headless, on a store of its own.
+class Game {
+public:
+    explicit Game(int scene, std::optional<int> mission = std::nullopt, bool offline = true) {
+        Options o;
+        o.headless = true;
+        o.dataDir = dir_.path();
+        o.seed = 3;
+        o.offline = offline;
+        o.scene = scene;
+        o.mission = mission;
+        app_ = std::make_unique<App>(o);
+        EXPECT_TRUE(app_->ok());
+    }
+
+    App& app() { return *app_; }
+    fs::PreferenceStore& prefs() { return app_->prefs(); }
+
+    /// Script lines, as a player's script would run them; fails the test on an error.
+    void Run(const std::string& lines) {
+        std::ostringstream out;
+        Script script(*app_, out);
+        AddViewCommands(script, *app_);
+        ASSERT_EQ(script.Run(lines, "shapes"), 0) << out.str();
+    }
+    bool Shown(const std::string& name) {
+        const fs::Object* o = FindNamed(app_->engine(), name);
+        return o && o->activeInHierarchy();
+    }
+    void Until(const std::string& name, int maxFrames = 4000) {
+        for (int i = 0; i < maxFrames && !Shown(name); ++i) app_->Step(1);
+        ASSERT_TRUE(Shown(name)) << name << " never showed";
+    }
+
+    /// The screen as it stands, laid out at every shape.
+    void ExpectWhole(const std::string& screen, test::LayoutRules rules = {}) {
+        for (fs::Vec2 shape : Shapes) {
+            rules.touchTargets = shape == Phone;
+            const std::vector<std::string> faults = test::CheckLayout(app_->ui(), app_->engine(), shape, rules);
+            std::string all;
+            for (const std::string& f : faults) all += "\n  " + f;
+            EXPECT_TRUE(faults.empty()) << screen << ":" << all;
+        }
+        app_->ui().SetScreenSize(Window);
+    }
+
+private:
+    test::TempDir dir_;
+    std::unique_ptr<App> app_;
+};
+
+TEST(ScreenShapes, TheMenuItsPanelsAndTheMissionList) {
+    Game g(scenes::MainMenu);
+    g.Run("wait 1");
+    g.ExpectWhole("the welcome gift");
+    g.Run("press claimRewardFunction\nwait 1");
+    g.ExpectWhole("the gift's reward");
+    // The longest counts the strip may have to show.
+    g.prefs().Set(keys::cash, 9999999);
+    g.prefs().Set(keys::gold, 9999999);
+    g.prefs().Set(keys::xplevel, 30);
+    g.prefs().Set(keys::energy, 5);
+    g.Run("press rewardOkButton\nwait 1");
+    g.ExpectWhole("the main menu");
+    g.Run("press Settings\nframes 1");
+    g.ExpectWhole("the menu's settings");
+    g.Run("press CloseSettings\npress getEnergyButton\nframes 1");
+    g.ExpectWhole("the energy shop");
+    g.Run("press closeShopButton\npress Backbutton\nframes 1");
+    g.ExpectWhole("the quit dialog");
+    g.Run("press QuitNobutton\npress RateUsFunction\nframes 1");
+    g.ExpectWhole("no internet");
+    g.Run("press OkButton\npress PlayFunction\nframes 2");
+    g.ExpectWhole("the mission list");
+    g.Run("press mission25\nframes 1");
+    g.ExpectWhole("the mission list on a locked mission");
+    g.prefs().Set(keys::energy, 0);
+    g.Run("press mission1\nframes 1\npress StartMissionButton\nframes 1");
+    g.ExpectWhole("out of energy");
+    g.prefs().Set(keys::energy, 10);
+    g.Run("press EnergyBack\npress StartMissionButton\nframes 1");
+    g.ExpectWhole("the list's loading overlay");
+    g.Until("loadingMission");
+    g.ExpectWhole("the loading screen");
+}
+
+TEST(ScreenShapes, TheBootScreenTheUpdatePromptAndTheLoaderBackToBase) {
+    const int newest = BuildSettings::newVersion;
+    BuildSettings::newVersion = BuildSettings::currentVersion + 1;
+    {
+        Game g(scenes::Boot);
+        g.Run("wait 2");
+        g.ExpectWhole("the boot screen with the update prompt");
+    }
+    BuildSettings::newVersion = newest;
+    Game g(scenes::LoadingBetweenScenes);
+    g.Run("wait 0.5");
+    g.ExpectWhole("the loader back to base");
+}
+
+TEST(ScreenShapes, TheMissionFromTheBriefingToTheCompletionPanel) {
+    Game g(scenes::Mission, 1, false);
+    g.Run("wait 3");
+    g.ExpectWhole("the briefing");
+    g.Run("press SkipMissionDialog");
+    g.Until("fireButton");
+    g.Run("wait 0.5");
+    const test::LayoutRules tutorial{.hints = {{"draggingUi", ""}, {"zoomUi", "zoomer"}, {"AimUi", ""},
+                                                {"shootUi", "fireButton"}}};
+    g.ExpectWhole("the drag hint", tutorial);
+    g.Run("drag cam 40 0\nframes 2");
+    g.ExpectWhole("the zoom hint", tutorial);
+    g.Run("slider zoomer 16\nwait 0.6");
+    g.ExpectWhole("the aim hint through the scope", tutorial);
+    g.Run("aim target 1 head\nwait 1.5");
+    g.ExpectWhole("the shoot hint through the scope", tutorial);
+    g.Run("press PauseFunction\nwait 0.2");
+    g.ExpectWhole("the pause panel");
+    g.Run("press SettingsFunction\nframes 1");
+    g.ExpectWhole("the mission's settings");
+    g.Run("press SettingsClose\npress Resumefunction\nslider zoomer 30\nwait 0.6");
+    g.ExpectWhole("the view without the scope", tutorial);
+    g.Run("slider zoomer 16\nwait 0.6\naim target 1 head\nwait 0.2\naim target 1 head\npress Shoot");
+    g.Until("headShot");
+    g.ExpectWhole("the head-shot banner over the bullet camera");
+    g.Until("completePanel");
+    g.Run("wait 2");
+    g.ExpectWhole("the completion panel");
+}
+
+TEST(ScreenShapes, TheFailurePanel) {
+    Game g(scenes::Mission, 2);
+    g.Run("press SkipMissionDialog");
+    g.Until("fireButton");
+    General::fail = true;
+    g.Until("failedUi");
+    g.Run("wait 1");
+    g.ExpectWhole("the failure panel");
+}
+
+}  // namespace
