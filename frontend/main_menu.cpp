@@ -27,6 +27,18 @@ constexpr std::array<int, 29> Thresholds = {20,  40,  60,  80,  100, 120, 140, 1
                                             440, 460, 480, 500, 520, 540, 560, 580, 600};
 constexpr int ThresholdFrom30 = 1000;
 
+}  // namespace
+
+std::string CountText(int value) {
+    constexpr int PlainUpTo = 9'999'999;
+    if (value <= PlainUpTo) return std::to_string(value);
+    // Tenths of a million, cut rather than rounded: the count never reads more than it is.
+    const long long tenths = static_cast<long long>(value) / 100'000;
+    return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10) + "M";
+}
+
+namespace {
+
 /// The energy sales of the menu (one unit) and the top bar (two): pay only when it fits under 10.
 void SellEnergy(fs::PreferenceStore& prefs, fs::IntKey currency, int price, int maxEnergyBefore, int units) {
     if (prefs.Get(currency) >= price && prefs.Get(keys::energy) <= maxEnergyBefore) {
@@ -139,8 +151,8 @@ void MainMenu::Update() {
     SetText(experienceText, "Level " + std::to_string(prefs().Get(keys::xplevel)));
     temp = maxXpPoints != 0 ? static_cast<float>(prefs().Get(keys::xp)) / static_cast<float>(maxXpPoints) : 0;
     if (fs::Image* bar = xpBar.get()) bar->SetFillAmount(temp);
-    SetText(gold, std::to_string(prefs().Get(keys::gold)));
-    SetText(cash, std::to_string(prefs().Get(keys::cash)));
+    SetText(gold, CountText(prefs().Get(keys::gold)));
+    SetText(cash, CountText(prefs().Get(keys::cash)));
     fs::Audio* audio = audioSystem();
     if (fs::Slider* v = volumeBar.get(); v && audio) {
         audio->SetVolume(v->value());
@@ -298,8 +310,8 @@ void TopBar::Start() {
 
 void TopBar::Update() {
     RunLevelUp(prefs(), maxXpPoints);
-    SetText(gold, std::to_string(prefs().Get(keys::gold)));
-    SetText(cash, std::to_string(prefs().Get(keys::cash)));
+    SetText(gold, CountText(prefs().Get(keys::gold)));
+    SetText(cash, CountText(prefs().Get(keys::cash)));
 }
 
 void TopBar::SensitivityUp() { StepSensitivity(0.5f); }

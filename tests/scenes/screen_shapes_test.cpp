@@ -84,9 +84,9 @@ TEST(ScreenShapes, TheMenuItsPanelsAndTheMissionList) {
     g.ExpectWhole("the welcome gift");
     g.Run("press claimRewardFunction\nwait 1");
     g.ExpectWhole("the gift's reward");
-    // The longest counts the strip may have to show.
+    // The longest counts the strip may have to show: seven digits, and the most it shortens.
     g.prefs().Set(keys::cash, 9999999);
-    g.prefs().Set(keys::gold, 9999999);
+    g.prefs().Set(keys::gold, 2147483647);
     g.prefs().Set(keys::xplevel, 30);
     g.prefs().Set(keys::energy, 5);
     g.Run("press rewardOkButton\nwait 1");
