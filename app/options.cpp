@@ -82,7 +82,8 @@ Script commands:
   print pref KEY | print shown OBJECT | print enabled OBJECT | print text OBJECT | print rect OBJECT
   print scene
   look CAMERA OBJECT [head|body] | print hit CAMERA
-  screenshot FILE.png | drag PAD DX DY | tap X Y | tap OBJECT | print-pad PAD
+  screenshot FILE.png | strip FILE.png COUNT SECONDS [COLUMNS]
+  drag PAD DX DY | tap X Y | tap OBJECT | print-pad PAD
 
 In the window: F11 or Alt+Enter fullscreen, ` developer console, L lock the pointer,
 right mouse button look, wheel zoom.

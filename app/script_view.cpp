@@ -1,11 +1,14 @@
 #include "app/script_view.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <sstream>
 
 #include "app/app.h"
 #include "app/script.h"
 #include "app/script_physics.h"
+#include "platform/render/renderer.h"
 #include "platform/ui/touch_pad.h"
 
 namespace {
@@ -23,6 +26,36 @@ void AddViewCommands(Script& script, App& app) {
         if (a.size() != 1) return "screenshot needs a file name (FILE.png)";
         std::string error;
         if (!app.Screenshot(a[0], error)) return "screenshot: " + error;
+        return "";
+    });
+    // COUNT frames SECONDS apart (unscaled), the first at once, side by side in rows of COLUMNS
+    // (four unless given) with a dark line between them: one picture of a moment as it unfolds.
+    script.AddCommand("strip", [&app](const std::vector<std::string>& a) -> std::string {
+        float seconds = 0, count = 0, columns = 4;
+        if ((a.size() != 3 && a.size() != 4) || !ParseFloat(a[1], count) || !ParseFloat(a[2], seconds) ||
+            (a.size() == 4 && !ParseFloat(a[3], columns)) || count < 1 || seconds < 0 || columns < 1)
+            return "strip needs FILE.png, a number of frames, the seconds between them and maybe the columns";
+        const int n = static_cast<int>(count), cols = std::min(n, static_cast<int>(columns));
+        const int64_t between = std::llround(seconds * 1e9 / static_cast<double>(app.frameNs()));
+        constexpr int Gap = 4;
+        fs::Picture sheet, frame;
+        std::string error;
+        for (int k = 0; k < n; ++k) {
+            if (k > 0) app.Step(between);
+            if (!app.renderer().ReadFrame(frame, error)) return "strip: " + error;
+            if (k == 0) {
+                const int rows = (n + cols - 1) / cols;
+                sheet.width = cols * frame.width + (cols - 1) * Gap;
+                sheet.height = rows * frame.height + (rows - 1) * Gap;
+                sheet.rgba.assign(static_cast<size_t>(sheet.width) * sheet.height * 4, 24);
+                for (size_t i = 3; i < sheet.rgba.size(); i += 4) sheet.rgba[i] = 255;
+            }
+            const int x0 = (k % cols) * (frame.width + Gap), y0 = (k / cols) * (frame.height + Gap);
+            for (int y = 0; y < frame.height && y0 + y < sheet.height; ++y)
+                std::copy_n(&frame.rgba[static_cast<size_t>(y) * frame.width * 4], static_cast<size_t>(frame.width) * 4,
+                            &sheet.rgba[(static_cast<size_t>(y0 + y) * sheet.width + x0) * 4]);
+        }
+        if (!fs::SavePng(a[0], sheet, error)) return "strip: " + error;
         return "";
     });
     // DX, DY: reference pixels of finger movement (+X right, +Y down), reported by the pad for

@@ -37,6 +37,11 @@ void HeadlessRenderer::Render(Engine& engine) {
     Record(engine, view_, ui_);
 }
 
+bool HeadlessRenderer::ReadFrame(Picture&, std::string& error) {
+    error = "a headless run draws no pictures; take them with --offscreen or in a window";
+    return false;
+}
+
 bool HeadlessRenderer::SaveScreenshot(const std::string& path, std::string& error) {
     error = path + ": a headless run draws no pictures; take screenshots with --offscreen or in a window";
     return false;
