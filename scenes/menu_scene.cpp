@@ -115,7 +115,7 @@ void NextMissionCard(fs::Scene& s, fs::Object& column, MainMenu& menu, float top
     TextAt(s, card, "objectiveCaption", "OBJECTIVE", A::TopLeft, {28, 114}, {300, 22}, 16, Muted, fs::TextAlign::Left,
            true);
     menu.ObjectiveText =
-        TextAt(s, card, "ObjectiveText", "", A::TopLeft, {28, 136}, {504, 36}, 26, White, fs::TextAlign::Left, true);
+        TextAt(s, card, "ObjectiveText", "", A::TopLeft, {28, 138}, {504, 34}, 22, White, fs::TextAlign::Left, true);
     TextAt(s, card, "rewardCaption", "REWARD", A::TopLeft, {28, 194}, {88, 32}, 16, Muted, fs::TextAlign::Left, true);
     Icon(s, card, "cashRewardIcon", sp.cash, A::TopLeft, {120, 186}, 44);
     menu.cashReward =

@@ -359,10 +359,10 @@ fs::Object& DialogBox(fs::Scene& s, fs::Object& canvas, General& g) {
     briefing.Hide();
     // The objective is the box's second panel, yet it lands at the top of the screen under the
     // level: it drops in there as the box slides out, and stays as the mission's reminder.
-    fs::Object& objective = Node(s, dialogBox, "objectivePanel", A::Top, {0, 66}, {620, 64});
+    fs::Object& objective = Node(s, dialogBox, "objectivePanel", A::Top, {0, 66}, {760, 64});
     objective.Get<fs::UiRect>()->space = fs::UiSpace::SafeArea;
     Picture(objective, sp.flat, CardDark).raycastTarget = false;
-    TextNode(s, objective, "mainObjective", "", A::Left, {150, 0}, {456, 40}, 24, White, fs::TextAlign::Left, true);
+    TextNode(s, objective, "mainObjective", "", A::Left, {150, 0}, {594, 40}, 24, White, fs::TextAlign::Left, true);
     TextNode(s, objective, "objectiveTitle", "OBJECTIVE", A::Left, {20, 0}, {130, 30}, 18, {1, 0.65f, 0, 1},
              fs::TextAlign::Left, true);
     objective.Add<DropIn>();

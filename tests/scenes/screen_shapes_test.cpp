@@ -14,8 +14,10 @@
 #include "app/script.h"
 #include "app/script_physics.h"
 #include "app/script_view.h"
+#include "campaign/chapter1_catalogue.h"
 #include "mission/general.h"
 #include "platform/store/preference_store.h"
+#include "platform/ui/widgets.h"
 #include "state/build_settings.h"
 #include "state/keys.h"
 #include "state/scenes.h"
@@ -113,6 +115,45 @@ TEST(ScreenShapes, TheMenuItsPanelsAndTheMissionList) {
     g.ExpectWhole("the loading screen");
 }
 
+/// Puts a text where the game would, for the longest the catalogue has to offer.
+void Show(Game& g, const std::string& name, std::string_view text) {
+    fs::Object* o = FindNamed(g.app().engine(), name);
+    ASSERT_NE(o, nullptr) << name;
+    o->Get<fs::Text>()->SetText(text);
+}
+
+TEST(ScreenShapes, EveryMissionsTextsFitWhereverTheyShow) {
+    Game menu(scenes::MainMenu);
+    menu.Run("wait 1\npress claimRewardFunction\nwait 1\npress rewardOkButton\nwait 1");
+    Game mission(scenes::Mission, 1);
+    mission.Run("press SkipMissionDialog");
+    mission.Until("objectivePanel");
+    mission.Run("wait 2.5");  // the briefing has slid away and gone
+    Game briefing(scenes::Mission, 1);
+    briefing.Run("wait 3");
+    Game loading(scenes::Loading);
+    for (const Chapter1Mission& m : Chapter1Table()) {
+        SCOPED_TRACE("mission " + std::to_string(m.number));
+        // The next-mission card and the mission's place in the list.
+        menu.Run("press PlayFunction\npress mission" + std::to_string(m.number) + "\nframes 1");
+        menu.ExpectWhole("the mission list");
+        menu.Run("press Backbutton");
+        Show(menu, "primaryTitle", m.cardTitle);
+        Show(menu, "ObjectiveText", m.cardObjective);
+        menu.ExpectWhole("the next-mission card");
+        // The briefing as the intro types it, the objective under the level in the mission, and
+        // the loading screen before it.
+        Show(briefing, "missionDetails", m.description);
+        briefing.ExpectWhole("the briefing");
+        Show(mission, "mainObjective", m.objective);
+        mission.ExpectWhole("the objective");
+        Show(loading, "loadingMission", "MISSION " + std::to_string(m.number) + "  <color=orange>·</color>  " +
+                                            std::string(m.title));
+        Show(loading, "loadingObjective", m.objective);
+        loading.ExpectWhole("the loading screen");
+    }
+}
+
 TEST(ScreenShapes, TheBootScreenTheUpdatePromptAndTheLoaderBackToBase) {
     const int newest = BuildSettings::newVersion;
     BuildSettings::newVersion = BuildSettings::currentVersion + 1;
@@ -155,6 +196,11 @@ TEST(ScreenShapes, TheMissionFromTheBriefingToTheCompletionPanel) {
     g.Until("completePanel");
     g.Run("wait 2");
     g.ExpectWhole("the completion panel");
+    g.Run("press DoubleReward");
+    g.Until("advertCard");
+    g.ExpectWhole("a rewarded advert over the completion panel");
+    g.Until("advertClose");
+    g.ExpectWhole("the advert once it may close");
 }
 
 TEST(ScreenShapes, TheFailurePanel) {
