@@ -30,6 +30,10 @@ fs::Object& LoadingCard(fs::Scene& s, const std::string& caption) {
     TextAt(s, card, "loadingCaption", caption, A::TopLeft, {32, 22}, {600, 30}, 20, Orange.ToColor(),
            fs::TextAlign::Left, true);
     fs::Object& spinner = Node(s, card, "loadingSpinner", A::TopRight, {-30, 22}, {44, 44});
+    // It turns about its middle, not about the corner it is placed by.
+    fs::UiRect& turn = *spinner.Get<fs::UiRect>();
+    turn.pivot = {0.5f, 0.5f};
+    turn.position += fs::Vec2(-22, 22);
     Picture(spinner, sp.spinner, Orange).raycastTarget = false;
     spinner.Add<RotateLoading>();
     return card;
