@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "characters/character_generic_handler.h"
+#include "content/effects.h"
 #include "content/shapes.h"
 #include "mission/action_bullet.h"
 #include "platform/core/scene.h"
@@ -159,32 +160,12 @@ void BulletWound::Start() {
     // Where it came out: a spray thrown on along the shot, falling.
     fs::Object& spray = scene().Create("bloodSpray");
     spray.SetPositionAndRotation(centre + along * r, fs::LookRotation(along));
-    auto& drops = spray.Add<fs::ParticleBurst>();
+    fs::ParticleBurst& drops = content::AddBloodSpray(spray);
     drops.count = 46;
     drops.spread = 28;
-    drops.speedMin = 1.5f;
-    drops.speedMax = 5.5f;
     drops.lifetime = 1.1f;
-    drops.startSize = 0.07f;
-    drops.endSize = 0.03f;
-    drops.startColor = {0.55f, 0.02f, 0.03f, 1};
-    drops.endColor = {0.3f, 0.0f, 0.0f, 0};
-    drops.drag = 0.8f;
     drops.seed = 17;
-    fs::Object& mist = scene().Create("bloodMist", &spray);
-    auto& fog = mist.Add<fs::ParticleBurst>();
-    fog.count = 18;
-    fog.spread = 45;
-    fog.speedMin = 0.3f;
-    fog.speedMax = 1.4f;
-    fog.lifetime = 1.4f;
-    fog.startSize = 0.12f;
-    fog.endSize = 0.45f;
-    fog.startColor = {0.5f, 0.03f, 0.04f, 0.65f};
-    fog.endColor = {0.35f, 0.02f, 0.02f, 0};
-    fog.gravity = {0, -0.6f, 0};
-    fog.drag = 2.5f;
-    fog.seed = 29;
+    content::AddBloodMist(scene().Create("bloodMist", &spray)).seed = 29;
     scene().Destroy(spray, 3.0);
     StartRoutine(Landing(*part));
 
