@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <sstream>
+#include <utility>
 
 #include "app/app.h"
 #include "app/script.h"
@@ -12,6 +13,9 @@
 #include "platform/ui/touch_pad.h"
 
 namespace {
+
+/// The finger a script's taps are made with (the mouse is finger 0).
+constexpr int ScriptFinger = 1;
 
 bool ParseFloat(const std::string& s, float& out) {
     const char* end = s.data() + s.size();
@@ -71,24 +75,35 @@ void AddViewCommands(Script& script, App& app) {
     });
     // X, Y: reference pixels from the safe area's top-left corner (the 1280x720 layout's own on a
     // 16:9 window); OBJECT: the middle of that object as the last frame drew it, on any shape.
-    // A finger goes down and up in one frame.
-    script.AddCommand("tap", [&app](const std::vector<std::string>& a) -> std::string {
-        float x = 0, y = 0;
-        fs::Vec2 p{0};
-        if (a.size() == 1) {
-            const fs::Object* o = FindNamed(app.engine(), a[0]);
-            const fs::PlacedWidget* w = o ? app.ui().FindPlaced(*o) : nullptr;
-            if (!w) return "tap " + a[0] + ": no object of that name is drawn";
-            p = w->ScreenBounds().center();
-        } else if (a.size() == 2 && ParseFloat(a[0], x) && ParseFloat(a[1], y)) {
-            p = app.ui().ReferenceToScreen({x, y});
-        } else {
-            return "tap needs X and Y, or the name of an object";
-        }
-        app.NextFrameInput([p](fs::Input& in) {
-            in.FingerDown(fs::Input::MouseFinger, p);
-            in.FingerUp(fs::Input::MouseFinger, p);
+    // "tap": a finger goes down and up in one frame; "click": the mouse's left button does.
+    for (const auto& [name, finger] : {std::pair{"tap", ScriptFinger}, std::pair{"click", fs::Input::MouseFinger}}) {
+        const std::string command = name;
+        script.AddCommand(command, [&app, command, finger](const std::vector<std::string>& a) -> std::string {
+            float x = 0, y = 0;
+            fs::Vec2 p{0};
+            if (a.size() == 1) {
+                const fs::Object* o = FindNamed(app.engine(), a[0]);
+                const fs::PlacedWidget* w = o ? app.ui().FindPlaced(*o) : nullptr;
+                if (!w) return command + " " + a[0] + ": no object of that name is drawn";
+                p = w->ScreenBounds().center();
+            } else if (a.size() == 2 && ParseFloat(a[0], x) && ParseFloat(a[1], y)) {
+                p = app.ui().ReferenceToScreen({x, y});
+            } else {
+                return command + " needs X and Y, or the name of an object";
+            }
+            app.NextFrameInput([p, finger](fs::Input& in) {
+                in.FingerDown(finger, p);
+                in.FingerUp(finger, p);
+            });
+            app.Step(1);
+            return "";
         });
+    }
+    // The window goes behind another (or is minimised) and comes back, from the next frame on.
+    script.AddCommand("focus", [&app](const std::vector<std::string>& a) -> std::string {
+        if (a.size() != 1 || (a[0] != "lost" && a[0] != "gained")) return "focus needs lost or gained";
+        const bool focused = a[0] == "gained";
+        app.NextFrameInput([focused](fs::Input& in) { in.SetWindowFocused(focused); });
         app.Step(1);
         return "";
     });

@@ -1,11 +1,11 @@
 #include "campaign/region_selection.h"
 
 #include "campaign/chapter1_catalogue.h"
-#include "frontend/main_menu.h"
 #include "platform/core/scene_manager.h"
 #include "platform/core/time.h"
 #include "platform/store/preference_store.h"
 #include "platform/ui/shown.h"
+#include "state/frontend_state.h"
 #include "state/keys.h"
 #include "state/scenes.h"
 
@@ -87,7 +87,7 @@ void RegionSelection::StartMissionButton() {
     const int n = selectedMission;
     if (n < 1 || n > 30 || !IsOpen(prefs(), n)) return;
     prefs().Set(keys::energy, energy - 1);
-    MainMenu::leveltoload = scenes::Mission;
+    MainMenuState::leveltoload = scenes::Mission;
     StartRoutine(LoadAsync(scenes::Loading));
 }
 
@@ -109,6 +109,6 @@ void RegionSelection::EnergyBack() {
 
 void TemporaryLevelScript::Level(int n) {
     prefs().Set(keys::currentmission, n);
-    MainMenu::leveltoload = scenes::Loading;
+    MainMenuState::leveltoload = scenes::Loading;
     scenes().Load(scenes::MainMenu);
 }

@@ -48,7 +48,7 @@ void EnergyManager::StartReenergying() {
         return;
     }
     if (d.wholeMinutes() >= MinutesPerUnit) {
-        prefs().Set(keys::energy, prefs().Get(keys::energy) + 1);
+        prefs().Add(keys::energy, 1);
         StoreNow(prefs(), keys::energyTime, services().clock);
         return;
     }

@@ -1,11 +1,11 @@
 #include "frontend/main_menu.h"
 
 #include <array>
+#include <climits>
 #include <memory>
 #include <optional>
 
 #include "campaign/chapter1_catalogue.h"
-#include "mission/general.h"
 #include "platform/bridge/bridge.h"
 #include "platform/core/engine.h"
 #include "platform/core/services.h"
@@ -15,6 +15,7 @@
 #include "platform/ui/shown.h"
 #include "services/admob_ads_manager.h"
 #include "state/keys.h"
+#include "state/mission_state.h"
 
 using fs::SetShown;
 using fs::SetText;
@@ -42,7 +43,7 @@ namespace {
 /// The energy sales of the menu (one unit) and the top bar (two): pay only when it fits under 10.
 void SellEnergy(fs::PreferenceStore& prefs, fs::IntKey currency, int price, int maxEnergyBefore, int units) {
     if (prefs.Get(currency) >= price && prefs.Get(keys::energy) <= maxEnergyBefore) {
-        prefs.Set(keys::energy, prefs.Get(keys::energy) + units);
+        prefs.Add(keys::energy, units);
         prefs.Set(currency, prefs.Get(currency) - price);
     }
 }
@@ -75,7 +76,8 @@ void RunLevelUp(fs::PreferenceStore& prefs, int& maxXpPoints) {
     const int level = prefs.Get(keys::xplevel);
     if (level >= 1) maxXpPoints = XpThreshold(level);
     const int xp = prefs.Get(keys::xp);
-    if (xp >= maxXpPoints) {
+    // The top level is the last: there is no level above it to spend the points on.
+    if (xp >= maxXpPoints && level < INT_MAX) {
         prefs.Set(keys::xp, xp - maxXpPoints);
         prefs.Set(keys::xplevel, level + 1);
     }
@@ -98,10 +100,10 @@ void MainMenu::Start() {
     // 5. The connectivity probe.
     StartRoutine(checkInternetConnection());
     // 6. Back from a mission's next button: straight to the mission list.
-    if (General::nextBool) {
+    if (GeneralState::nextBool) {
         SetShown(mainObject, false);
         SetShown(levelsPanel, true);
-        General::nextBool = false;
+        GeneralState::nextBool = false;
     }
     // 7. The screen stays awake; 40 frames a second.
     engine().display().screenNeverSleeps = true;

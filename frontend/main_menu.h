@@ -10,6 +10,7 @@
 #include "platform/core/scene_manager.h"
 #include "platform/ui/popup.h"
 #include "platform/ui/widgets.h"
+#include "state/frontend_state.h"
 
 /// Experience needed at each level: 20 a level up to 19, then 420 at 20, 20 more a level up to 29,
 /// and 1000 from level 30 on.
@@ -23,13 +24,10 @@ void RunLevelUp(fs::PreferenceStore& prefs, int& maxXpPoints);
 /// with one decimal ("12.3M"), so that any count stays on one line of its chip.
 std::string CountText(int value);
 
-class MainMenu : public fs::Behaviour {
+/// Its shared fields (`sensitivity`, `qualityLevel`, `leveltoload`, `connectionStatus`) are its
+/// `MainMenuState`.
+class MainMenu : public fs::Behaviour, public MainMenuState {
 public:
-    static inline float sensitivity = 0;          ///< look sensitivity
-    static inline int qualityLevel = 0;           ///< 1 low, 2 medium, 3 high
-    static inline int leveltoload = 0;            ///< scene the loading screen opens next
-    static inline bool connectionStatus = false;  ///< the last connectivity probe succeeded
-
     static constexpr int EnergyCashPrice = 1500;
     static constexpr int EnergyGoldPrice = 200;
 

@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <string>
 
-#include "characters/cut_scene.h"
 #include "characters/scene_behaviours.h"
 #include "characters/tutorial_script.h"
 #include "content/cutscene.h"
 #include "content/sprites.h"
+#include "mission/cut_scene.h"
 #include "mission/desktop_controls.h"
 #include "mission/general.h"
 #include "mission/player_controller.h"
@@ -277,6 +277,8 @@ void Hud(fs::Scene& s, fs::Object& canvas, General& g) {
     g.current_Level = levelLabel;
     fs::Button& pauseButton = MakeButton(s, hud, "pauseButton", "II", A::TopRight, {-20, 14}, {72, 72}, PanelDark);
     pauseButton.Bind(g, &General::PauseFunction, "PauseFunction");
+    // A desktop's Escape presses it too.
+    if (DesktopControls* desktop = g.object().Get<DesktopControls>()) desktop->pauseButton = pauseButton;
 }
 
 /// The two controls the tutorial listens to.

@@ -1,8 +1,10 @@
 #include "scenes/mission_scene.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <cstdio>
 #include <string>
 
@@ -10,7 +12,6 @@
 #include "characters/bezier_mover.h"
 #include "characters/character_generic_handler.h"
 #include "characters/characters_ai.h"
-#include "characters/do_not_kill_cafcs.h"
 #include "characters/mission4.h"
 #include "characters/ragdoll.h"
 #include "characters/scene_behaviours.h"
@@ -19,6 +20,7 @@
 #include "content/shapes.h"
 #include "content/town.h"
 #include "mission/action_bullet.h"
+#include "mission/do_not_kill_cafcs.h"
 #include "mission/general.h"
 #include "mission/player_controller.h"
 #include "mission/raycasting.h"
@@ -31,11 +33,14 @@
 #include "platform/render/effects.h"
 #include "platform/render/environment.h"
 #include "platform/ui/touch_pad.h"
+#include "platform/store/preference_store.h"
 #include "scenes/bullet_flight_look.h"
 #include "scenes/mission_parts.h"
+#include "scenes/mission_refusal.h"
 #include "scenes/mission_setup.h"
 #include "scenes/ui_builder.h"
 #include "scenes/world_layout.h"
+#include "state/keys.h"
 
 using fs::Vec2;
 using fs::Vec3;
@@ -56,7 +61,11 @@ public:
     std::vector<fs::Ref<fs::Object>> levels;
     fs::Ref<CharacterGenericHandler> m25, m29_1, m29_2;
     fs::Ref<MissionCompletionScript> completion;
+    /// Each mission's set-up by number, as read (empty: it could not be read whole).
+    std::array<std::optional<MissionSetup>, 31> read;
     std::vector<MissionSetup> setups;
+    /// Why the mission being played cannot be: a damaged town or set-up (empty when it can).
+    std::string refusal;
 };
 
 MissionBuild& Shared(fs::Scene& s) {
@@ -154,6 +163,20 @@ void StageWorld(fs::Scene& s) {
     fs::Object& root = s.Create("MissionScene");
     MissionBuild& b = root.Add<MissionBuild>();
     b.world = BuildWorld(s);
+    // The set-ups are read with the town, so that a mission whose files are damaged is refused
+    // before anything is built for it.
+    fs::Console& console = s.engine().services().console;
+    if (const fs::Assets* assets = s.engine().services().assets)
+        for (int n = 1; n <= 30; ++n) b.read[static_cast<size_t>(n)] = LoadMissionSetup(n, *assets, console);
+    const int n = s.engine().services().prefs.Get(keys::currentmission);
+    if (!b.world.loaded) {
+        b.refusal = "The town's layout is damaged (" + std::string(WorldAsset) +
+                    "). Reinstalling the game puts it right.";
+    } else if (n >= 1 && n <= 30 && !b.read[static_cast<size_t>(n)]) {
+        b.refusal = "Its set-up is damaged (" + MissionSetupAsset(n) +
+                    "). Reinstalling the game puts it right; the other missions can still be played.";
+    }
+    if (!b.refusal.empty()) return;
 
     fs::Environment& env = s.System<fs::Environment>();
     env.fogStart = 160;
@@ -169,6 +192,7 @@ void StageWorld(fs::Scene& s) {
 // --- stage 2: the navigation mesh -------------------------------------------------------------------
 
 void StageNavigation(fs::Scene& s) {
+    if (!Shared(s).refusal.empty()) return;
     fs::NavMeshBuildSettings nav;
     nav.boundsMin = {-180, -2, -20};
     nav.boundsMax = {180, 20, 265};
@@ -253,6 +277,7 @@ fs::Template BulletTemplate() {
 
 void StageSniper(fs::Scene& s) {
     MissionBuild& b = Shared(s);
+    if (!b.refusal.empty()) return;
     const Sounds& snd = SharedSounds();
 
     fs::Object& player = s.Create("Player");
@@ -526,12 +551,12 @@ fs::Object& BuildLevel(fs::Scene& s, fs::Object& parent, const MissionSetup& m, 
 
 void StageMissions(fs::Scene& s) {
     MissionBuild& b = Shared(s);
-    fs::Console& console = s.engine().services().console;
+    if (!b.refusal.empty()) return;
     fs::Object& scripts = s.Create("missionScripts");
     b.completion = scripts.Add<MissionCompletionScript>();
     fs::Object& levels = s.Create("levels");
     for (int n = 1; n <= 30; ++n) {
-        std::optional<MissionSetup> m = LoadMissionSetup(n, console);
+        std::optional<MissionSetup>& m = b.read[static_cast<size_t>(n)];
         if (!m) {
             // A set-up that cannot be read shows nothing rather than something broken.
             fs::Object& empty = s.Create("mission" + std::to_string(n) + "Setup", &levels);
@@ -553,6 +578,10 @@ std::vector<fs::SceneStage> MissionSceneStages() {
         StageMissions,
         [](fs::Scene& s) {
             MissionBuild& b = Shared(s);
+            if (!b.refusal.empty()) {
+                BuildMissionRefusal(s, s.engine().services().prefs.Get(keys::currentmission), b.refusal);
+                return;
+            }
             MissionSceneParts parts;
             parts.player = b.player;
             parts.eye = b.eye;

@@ -19,6 +19,9 @@
 void BuildServiceObjects(fs::Scene& scene) {
     // Made once: a later visit to the boot scene finds them kept from the first one.
     if (FireBaseInit::instance && AdmobAdsManager::Instance) return;
+    // One build scope: every part is made and every field set before any of them wakes up and
+    // moves to the scene of objects kept across loads.
+    scene.BeginBuild();
     fs::Object& analytics = scene.Create("Analytics");
     analytics.Add<fs::KeepAcrossLoads>();
     scene.Create("GameAnalytics", &analytics).Add<GameAnalyticsInit>();
@@ -36,6 +39,7 @@ void BuildServiceObjects(fs::Scene& scene) {
     manager.consentPartner = BuildSettings::consentPartner;
 
     BuildAdvertCard(scene);
+    scene.EndBuild();
 }
 
 namespace {

@@ -229,6 +229,11 @@ void Interface::Layout(Engine& engine) {
         for (Object* child : std::vector<Object*>(o.children()))
             if (child->activeInHierarchy()) Walk(*child, rect, root, self);
     }
+    // A locked pointer aims at the middle of the view. Whatever covers it there and takes the
+    // pointer (a pause or result panel, an advert) needs the pointer free to be answered.
+    bool blocked = false;
+    const PlacedWidget* middle = HitTest(screen_ * 0.5f, false, blocked);
+    viewCovered_ = middle && !middle->object->Get<TouchPad>();
 }
 
 void Interface::Walk(Object& o, const Rect& parentRect, const Affine2& parent, const PlacedWidget& inherited) {
@@ -649,13 +654,16 @@ void Interface::HandleInput(Engine& engine) {
         pointerLockWanted_ = !pointerLockWanted_;
     }
 
-    bool viewPress = false, viewClick = false;
+    bool viewPress = false, viewClick = false, mouseClick = false;
     const Rect picture = viewport();
     for (const Touch& t : in.touches()) {
         // Outside a letterboxed picture a finger touches nothing (and takes nothing later).
         if (t.pressedThisFrame && picture.Contains(t.startPosition)) Press(t.id, t.startPosition, viewPress);
         if (t.delta != Vec2(0)) Move(t.id, t.position);
-        if (t.phase == TouchPhase::Ended) viewClick = Release(t.id, t.position) || viewClick;
+        if (t.phase != TouchPhase::Ended) continue;
+        const bool click = Release(t.id, t.position);
+        viewClick = viewClick || click;
+        mouseClick = mouseClick || (click && t.id == Input::MouseFinger);
     }
     // A finger that vanished without an Ended event (the window lost it) lets go.
     for (auto it = captures_.begin(); it != captures_.end();) {
@@ -683,7 +691,7 @@ void Interface::HandleInput(Engine& engine) {
 
     Gamepad(engine);
     UpdatePads(engine);
-    in.SetViewPointer(viewPress, viewClick);
+    in.SetViewPointer(viewPress, viewClick, mouseClick);
 }
 
 }  // namespace fs

@@ -11,16 +11,18 @@
 //   - Interactive widgets answer within at least 48 dp (MinTouchTarget) even when drawn smaller,
 //     unless another widget lies exactly under the finger.
 //   - A press on nothing, or on a touch-pad, is a press on the view (Input::viewPressed); a
-//     release without a drag is a click on the view (Input::viewClicked).
+//     release without a drag is a click on the view (Input::viewClicked), told apart when the
+//     mouse made it (Input::viewClickedByMouse).
 //   - The wheel scrolls the scroll view under the mouse, else moves the shown slider with a
 //     wheelStep (the zoom slider).
 //   - Gamepad: the right stick drives pads marked gamepadLook, the d-pad or left stick moves the
 //     focus between buttons, A clicks the focused one.
 //   - The backquote key shows and hides the developer console overlay; L locks the pointer for
-//     looking while a mouseLook pad is shown.
+//     looking while a mouseLook pad is shown. The lock lets go while anything that takes the
+//     pointer covers the middle of the view (a panel, an advert) and comes back when it goes.
 //   - The game is landscape: a portrait window shows the landscape picture as a band across its
-//     middle (viewport()), asks in the black above and below it to turn the device, and a press
-//     outside the band is no press at all.
+//     middle (viewport()), asks in the black below it to turn the device, and a press outside the
+//     band is no press at all.
 
 #include <optional>
 #include <string>
@@ -114,8 +116,9 @@ public:
     // --- what the runner reads after a frame ------------------------------------------------
     /// An input field has the focus (the runner starts the platform's text input).
     bool wantsTextInput() const;
-    /// The player asked to lock the pointer for looking, and a look pad is shown.
-    bool wantsPointerLock() const { return pointerLockWanted_ && lookPadShown_; }
+    /// The player asked to lock the pointer for looking, a look pad is shown and nothing covers it
+    /// (as of the last layout).
+    bool wantsPointerLock() const { return pointerLockWanted_ && lookPadShown_ && !viewCovered_; }
 
     // --- the developer console overlay ---------------------------------------------------------
     bool consoleShown() const { return consoleShown_; }
@@ -160,6 +163,7 @@ private:
     bool consoleShown_ = false;
     bool pointerLockWanted_ = false;
     bool lookPadShown_ = false;
+    bool viewCovered_ = false;
     std::unique_ptr<FontSet> fonts_;
     std::unique_ptr<KitSprites> kit_;
 };

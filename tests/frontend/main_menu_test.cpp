@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 
 #include "frontend/main_menu.h"
@@ -337,6 +338,22 @@ TEST(MainMenu, EveryButtonClicks) {
     const double at = f.engine().time().time();
     f.Press("Settings");
     EXPECT_TRUE(f.game().audio().FindPlay("button_click", at, 0.05).has_value());
+}
+
+TEST(MainMenu, AtTheLargestWholeNumberTheGiftStillReplacesAndTheTopLevelIsTheLast) {
+    FrontEnd f;
+    f.prefs().Set(keys::cash, INT_MAX);
+    f.prefs().Set(keys::gold, INT_MAX);
+    f.prefs().Set(keys::xplevel, INT_MAX);
+    f.prefs().Set(keys::xp, 5000);
+    OpenMenu(f, false);
+    f.Press("claimRewardFunction");
+    EXPECT_EQ(f.prefs().Get(keys::cash), 500) << "set, not added";
+    EXPECT_EQ(f.prefs().Get(keys::gold), 5);
+    f.Frames(3);
+    EXPECT_EQ(f.prefs().Get(keys::xplevel), INT_MAX) << "no level above the top, and no wrap to a negative one";
+    EXPECT_EQ(f.prefs().Get(keys::xp), 5000) << "no points spent on a level that is not there";
+    EXPECT_EQ(f.Text("experienceText"), "Level 2147483647");
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include <cmath>
 #include <limits>
+#include <map>
+#include <string>
 
 #include "platform/core/engine.h"
 #include "platform/render/components.h"
@@ -240,6 +242,57 @@ TEST_F(WidgetTest, APressOnTheViewIsToldApartFromAPressOnAWidget) {
     // A drag on the view is not a click.
     Drag({900, 500}, {1000, 500});
     EXPECT_FALSE(game.input().viewClicked());
+    // The mouse's click is told from a finger's tap (only the mouse's may fire).
+    for (const int finger : {fs::Input::MouseFinger, 1}) {
+        game.FrameWith([&](fs::Input& in) {
+            in.FingerDown(finger, {900, 500});
+            in.FingerUp(finger, {900, 500});
+        });
+        EXPECT_TRUE(game.input().viewClicked()) << finger;
+        EXPECT_EQ(game.input().viewClickedByMouse(), finger == fs::Input::MouseFinger) << finger;
+    }
+}
+
+TEST_F(WidgetTest, ALockedPointerLetsGoWhileSomethingThatTakesThePointerCoversTheView) {
+    struct Cover {
+        const char* name;
+        bool letsGo;
+    };
+    const Cover covers[] = {
+        {"veil", true},          // a panel's full-screen veil
+        {"card", true},          // a card in the middle, nothing around it
+        {"lens", false},         // a picture that lets the pointer through
+        {"hints", false},        // a group that lets the pointer through
+        {"cornerButton", false}, // a button away from the middle
+    };
+    std::map<std::string, fs::Object*> made;
+    Build([&](fs::Scene& s, fs::Object& c) {
+        Widget(s, c, "cam", {0, 0}, {1280, 720}).Add<fs::TouchPad>("cam").mouseLook = true;
+        made["veil"] = &Widget(s, c, "veil", {0, 0}, {1280, 720});
+        made["veil"]->Add<fs::Image>();
+        made["card"] = &Widget(s, c, "card", {440, 160}, {400, 400});
+        made["card"]->Add<fs::Image>();
+        made["lens"] = &Widget(s, c, "lens", {280, 0}, {720, 720});
+        made["lens"]->Add<fs::Image>().raycastTarget = false;
+        made["hints"] = &Widget(s, c, "hints", {0, 0}, {1280, 720});
+        made["hints"]->Add<fs::UiGroup>().blocksPointer = false;
+        Widget(s, *made["hints"], "hint", {340, 260}, {600, 200}).Add<fs::Image>();
+        made["cornerButton"] = &Widget(s, c, "cornerButton", {1180, 20}, {80, 80});
+        made["cornerButton"]->Add<fs::Image>();
+        made["cornerButton"]->Add<fs::Button>();
+        for (auto& [name, o] : made) o->Hide();
+    });
+    EXPECT_FALSE(ui.wantsPointerLock());
+    game.FrameWith([](fs::Input& in) { in.TapKey(fs::Key::L); });
+    ASSERT_TRUE(ui.wantsPointerLock());
+    for (const Cover& c : covers) {
+        made[c.name]->Show();
+        game.Frames(1);
+        EXPECT_EQ(ui.wantsPointerLock(), !c.letsGo) << c.name;
+        made[c.name]->Hide();
+        game.Frames(1);
+        EXPECT_TRUE(ui.wantsPointerLock()) << c.name << ": the player's L still stands once it goes";
+    }
 }
 
 TEST_F(WidgetTest, TheNameFieldTakesWhatIsTyped) {

@@ -182,6 +182,10 @@ TEST(ScreenShapes, TheMissionFromTheBriefingToTheCompletionPanel) {
     g.ExpectWhole("the zoom hint", tutorial);
     g.Run("slider zoomer 16\nwait 0.6");
     g.ExpectWhole("the aim hint through the scope", tutorial);
+    // Nothing is written over the view through the lens.
+    std::vector<fs::Text*> words;
+    FindNamed(g.app().engine(), "scopePanel")->GetAllInChildren(words, false);
+    for (const fs::Text* t : words) EXPECT_EQ(t->text(), "") << t->object().name() << " is written on the lens";
     g.Run("aim target 1 head\nwait 1.5");
     g.ExpectWhole("the shoot hint through the scope", tutorial);
     g.Run("press PauseFunction\nwait 0.2");
