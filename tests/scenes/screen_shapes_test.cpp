@@ -1,7 +1,7 @@
-// Every screen at the four shapes players bring (a 16:9 window, a 20:9 phone, a 4:3 tablet and a
-// phone held upright): no control leaves the screen, no two controls or texts lie on each other,
-// every text fits its box, and on the phone every touch target is a finger wide. Headless: the
-// layout needs no GL.
+// Every screen at the shapes players bring (a 16:9 window, a 20:9 phone, a 4:3 tablet, a phone
+// held upright and a 21:9 monitor): no control leaves the screen, no two controls or texts lie on
+// each other, every text fits its box, and on the phone every touch target is a finger wide.
+// Headless: the layout needs no GL.
 
 #include <gtest/gtest.h>
 
@@ -26,8 +26,8 @@
 
 namespace {
 
-constexpr fs::Vec2 Window{1280, 720}, Phone{2400, 1080}, Tablet{1024, 768}, Upright{800, 1280};
-constexpr fs::Vec2 Shapes[] = {Window, Phone, Tablet, Upright};
+constexpr fs::Vec2 Window{1280, 720}, Phone{2400, 1080}, Tablet{1024, 768}, Upright{800, 1280}, Wide{2560, 1080};
+constexpr fs::Vec2 Shapes[] = {Window, Phone, Tablet, Upright, Wide};
 
 /// The game as the runner makes it, headless, on a store of its own.
 class Game {
