@@ -371,7 +371,10 @@ void General::PauseFunction() {
     if (fs::Audio* a = audioSystem()) a->SetPaused(true);
     if (AdmobAdsManager* ads = AdmobAdsManager::Instance.get()) ads->ShowInterstitial();
     SetShown(pauseUi, true);
-    Invoke([this] { timeScale(); }, 0.1);
+    // The freeze comes 0.1 s later; a resume in between has already let the game run on.
+    Invoke([this] {
+        if (pause) timeScale();
+    }, 0.1);
 }
 
 void General::timeScale() {

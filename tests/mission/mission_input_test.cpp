@@ -114,6 +114,17 @@ TEST(MissionInput, SettingsOpenedFromThePauseCloseBackToThePausedMission) {
     }
 }
 
+TEST(MissionInput, AResumeBeforeThePauseHasFrozenTheGameLeavesItRunning) {
+    MissionRun run(2);
+    run.SkipIntro();
+    run.Press("PauseFunction");
+    run.Frames(1);  // 25 ms: the freeze is 0.1 s of game time away
+    run.Press("Resumefunction");
+    run.Frames(20);
+    EXPECT_FALSE(General::pause);
+    EXPECT_EQ(TimeScale(run), 1) << "the pause's late freeze stopped a game that had been resumed";
+}
+
 TEST(MissionInput, AWindowThatGoesAwayPausesThePlayAndIsSilentUntilItComesBack) {
     struct Case {
         const char* when;
