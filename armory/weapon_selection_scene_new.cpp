@@ -6,6 +6,7 @@
 #include "armory/show_local.h"
 #include "armory/weapon_catalogue.h"
 #include "armory/weapon_sale.h"
+#include "frontend/main_menu.h"
 #include "platform/core/scene_manager.h"
 #include "platform/core/time.h"
 #include "platform/store/preference_store.h"
@@ -54,8 +55,9 @@ void WeaponSelectionSceneNew::Start() {
 void WeaponSelectionSceneNew::Update() {
     CameraInAndOut();
     HandlingGunsLocks();
-    SetText(cash, std::to_string(prefs().Get(keys::cash)));
-    SetText(gold, std::to_string(prefs().Get(keys::gold)));
+    // As the strip shows them everywhere: whole numbers, shortened to millions past seven digits.
+    SetText(cash, CountText(prefs().Get(keys::cash)));
+    SetText(gold, CountText(prefs().Get(keys::gold)));
     GunsActivation();
     GunsScrollMoverOnButton();
     // The equipped badge, and the message panel that closes after about two seconds.

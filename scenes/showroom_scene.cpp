@@ -34,7 +34,7 @@ constexpr float ShelfLength = 4.4f;
 constexpr float RowScale = 0.42f;
 constexpr Vec3 StandAt{0, 1.22f, 0.3f};
 constexpr Vec3 ShelfAt{0, 0.8f, -0.9f};
-constexpr Vec3 CameraRest{0, 1.5f, -3.2f}, CameraClose{0.05f, 1.36f, -1.5f};
+constexpr Vec3 CameraRest{0, 1.5f, -3.2f}, CameraClose{0, 1.66f, -1.95f};
 constexpr Vec3 GroupClose{0, 0.04f, -0.2f};
 
 /// Keeps the shelf where the scrollbar says.
@@ -134,17 +134,13 @@ void Showroom3D(fs::Scene& s, WeaponSelectionSceneNew& room, WeaponColliderCheck
     room.focusedCamera = close;
 }
 
-/// The six slot buttons with their rifles' pictures and names, padlocks and highlights. Each
-/// kind of part is laid down for all six before the next kind, so the frame draws each kind in
-/// one go rather than switching pictures twenty times.
+/// A slot button with the rifle's picture and name, its padlock and its highlight.
 void SlotButtons(fs::Scene& s, fs::Object& panel, WeaponSelectionSceneNew& room, WeaponColliderCheck& zone) {
     const Sprites& sp = SharedSprites();
     fs::Object& row = Card(s, panel, "slotRow", A::Bottom, {0, -14}, {1240, 132});
-    auto at = [](int n) { return fs::Vec2{12 + (n - 1) * 204.0f, 0}; };
-    constexpr fs::Vec2 Size{196, 112};
     for (int n = 1; n <= ShowroomSlotCount; ++n) {
         const std::string id = std::to_string(n);
-        fs::Object& b = Node(s, row, "Gun" + id + "Button", A::Left, at(n), Size);
+        fs::Object& b = Node(s, row, "Gun" + id + "Button", A::Left, {12 + (n - 1) * 204.0f, 0}, {196, 112});
         Picture(b, sp.flat, {255, 255, 255, 22});
         auto& button = b.Add<fs::Button>();
         button.OnClick("Gun" + id + "Button", [ref = fs::Ref<WeaponSelectionSceneNew>(room), n] {
@@ -154,25 +150,18 @@ void SlotButtons(fs::Scene& s, fs::Object& panel, WeaponSelectionSceneNew& room,
         button.AlsoOnClick([z = fs::Ref<WeaponColliderCheck>(zone)] {
             if (WeaponColliderCheck* c = z.get()) c->DisablingCollider();
         });
-    }
-    for (int n = 1; n <= ShowroomSlotCount; ++n) {
-        fs::Object& highlight = Node(s, row, "selectedGunsImage" + std::to_string(n), A::Left, at(n), Size);
+        fs::Object& highlight = FillNode(s, b, "selectedGunsImage" + id);
         Picture(highlight, sp.outline, Orange).raycastTarget = false;
         if (n != 1) highlight.Hide();
         room.selectedGunsImages[static_cast<size_t>(n - 1)] = highlight;
-    }
-    for (int n = 1; n <= ShowroomSlotCount; ++n) {
-        fs::Object& pic = Node(s, row, "slotPicture" + std::to_string(n), A::Left, at(n) + fs::Vec2(8, -14), {180, 72});
+        fs::Object& pic = Node(s, b, "slotPicture" + id, A::Top, {0, 4}, {180, 72});
         fs::Image& img = Picture(pic, content::RiflePicture(n));
         img.preserveAspect = true;
         img.raycastTarget = false;
+        TextAt(s, b, "slotName" + id, std::string(Rifle(n)->name), A::Bottom, {0, -6}, {184, 24}, 16, White,
+               fs::TextAlign::Center, true);
+        if (n >= 2) room.lock[static_cast<size_t>(n)] = Icon(s, b, "lock" + id, sp.lock, A::TopRight, {-6, 6}, 28).object();
     }
-    for (int n = 1; n <= ShowroomSlotCount; ++n)
-        TextAt(s, row, "slotName" + std::to_string(n), std::string(Rifle(n)->name), A::Left, at(n) + fs::Vec2(6, 38),
-               {184, 24}, 16, White, fs::TextAlign::Center, true);
-    for (int n = 2; n <= ShowroomSlotCount; ++n)
-        room.lock[static_cast<size_t>(n)] =
-            Icon(s, row, "lock" + std::to_string(n), sp.lock, A::Left, at(n) + fs::Vec2(162, -36), 28).object();
 }
 
 /// The main panel: the title and back, the slot buttons, the row's scrollbar and the actions.
@@ -183,20 +172,23 @@ fs::Popup& MainPanel(fs::Scene& s, fs::Object& canvas, WeaponSelectionSceneNew& 
     room.mainPanel = popup;
     fs::Object& weapons = FillNode(s, main, "weaponsPanel");
     room.weaponsPanel = weapons;
-    TextAt(s, weapons, "showroomTitle", "SHOWROOM", A::TopLeft, {40, 84}, {360, 56}, 44, White, fs::TextAlign::Left,
-           true);
-    Handler(s, weapons, room, &WeaponSelectionSceneNew::BackToMain, "BackToMain", "BACK", A::TopRight, {-30, 84},
+    Handler(s, weapons, room, &WeaponSelectionSceneNew::BackToMain, "BackToMain", "BACK", A::TopLeft, {40, 84},
             {150, 56}, PanelDark, "backButton");
+    TextAt(s, weapons, "showroomTitle", "SHOWROOM", A::TopLeft, {214, 84}, {360, 56}, 44, White, fs::TextAlign::Left,
+           true);
     SlotButtons(s, weapons, room, zone);
 
-    fs::Object& barObject = Node(s, weapons, "weaponScroll", A::Bottom, {0, -156}, {640, 18});
+    // The row's bar, far enough above the slot buttons for a finger to take one or the other.
+    fs::Object& barObject = Node(s, weapons, "weaponScroll", A::Bottom, {0, -176}, {640, 24});
     auto& bar = barObject.Add<fs::Scrollbar>();
     bar.size = 0.16f;
     bar.SetValue(Slot(1)->scroll);
     room.weaponScroll = bar;
 
-    // The actions for the chosen rifle, down the right side.
-    fs::Object& actions = Node(s, weapons, "actions", A::Right, {-30, -40}, {230, 290});
+    // The actions for the chosen rifle, down the right side, a finger apart; INSPECT in the same
+    // column but outside the rifle panel (the upgrade panel leaves it), the equipped badge under them.
+    constexpr fs::Vec2 ColumnAt{-30, -40}, ColumnSize{230, 324};
+    fs::Object& actions = Node(s, weapons, "actions", A::Right, ColumnAt, ColumnSize);
     room.equipButton = Handler(s, actions, room, &WeaponSelectionSceneNew::EquipFunction, "EquipFunction", "EQUIP",
                                A::Top, {0, 0}, {230, 64}, Orange, "equipButton")
                            .object();
@@ -204,15 +196,16 @@ fs::Popup& MainPanel(fs::Scene& s, fs::Object& canvas, WeaponSelectionSceneNew& 
                              A::Top, {0, 0}, {230, 64}, Green, "BuyButton")
                          .object();
     room.upgradeButton = Handler(s, actions, room, &WeaponSelectionSceneNew::UpgradesButton, "UpgradesButton",
-                                 "UPGRADE", A::Top, {0, 80}, {230, 64}, Blue, "upgradeButton")
+                                 "UPGRADE", A::Top, {0, 92}, {230, 64}, Blue, "upgradeButton")
                              .object();
-    fs::Object& equipped = Node(s, actions, "equippedImage", A::Top, {0, 244}, {230, 40});
+    fs::Object& equipped = Node(s, actions, "equippedImage", A::Top, {0, 284}, {230, 40});
     Picture(equipped, SharedSprites().flat, {214, 132, 0, 255}).raycastTarget = false;
     TextAt(s, equipped, "equippedText", "EQUIPPED", A::Center, {0, 0}, {230, 40}, 20, White, fs::TextAlign::Center,
            true);
     room.equippedImage = equipped;
-    room.animationButton = Handler(s, main, room, &WeaponSelectionSceneNew::AnimationButton, "AnimationButton",
-                                   "INSPECT", A::TopRight, {-30, 335}, {230, 64}, PanelDark, "animationButton")
+    fs::Object& inspect = Node(s, main, "inspectColumn", A::Right, ColumnAt, ColumnSize);
+    room.animationButton = Handler(s, inspect, room, &WeaponSelectionSceneNew::AnimationButton, "AnimationButton",
+                                   "INSPECT", A::Top, {0, 184}, {230, 64}, PanelDark, "animationButton")
                                .object();
     return popup;
 }
@@ -231,12 +224,12 @@ void InspectControls(fs::Scene& s, fs::Object& canvas, WeaponSelectionSceneNew& 
 /// The buy panel: the rifle's picture, the showroom's title for it, its two prices.
 void BuyPanel(fs::Scene& s, fs::Object& canvas, WeaponSelectionSceneNew& room) {
     const Sprites& sp = SharedSprites();
-    fs::Object& pop = FillNode(s, canvas, "buyPanel");
-    Picture(pop, nullptr, {0, 0, 0, 150});
+    fs::Object& pop = BleedNode(s, canvas, "buyPanel");
+    Picture(pop, nullptr, {0, 0, 0, VeilAlpha});
     auto& popup = pop.Add<fs::Popup>();
     popup.dimBackground = false;
     room.buyPanel = popup;
-    fs::Object& card = Card(s, pop, "buyCard", A::Center, {0, 0}, {680, 440}, {22, 28, 38, 255});
+    fs::Object& card = Card(s, pop, "buyCard", A::Center, {0, -20}, {680, 440});
     TextAt(s, card, "buyCaption", "BUY RIFLE", A::TopLeft, {32, 24}, {300, 26}, 20, Orange.ToColor(),
            fs::TextAlign::Left, true);
     room.BuyTitleText = TextAt(s, card, "BuyTitleText", "", A::TopLeft, {32, 52}, {520, 52}, 42, White,
@@ -266,7 +259,7 @@ void BuyPanel(fs::Scene& s, fs::Object& canvas, WeaponSelectionSceneNew& room) {
           "goldPrice", room.goldPrice);
     pop.Hide();
 
-    fs::Object& holder = Node(s, canvas, "cantBuyPanel", A::Top, {0, 86}, {680, 112});
+    fs::Object& holder = Node(s, canvas, "cantBuyPanel", A::Bottom, {0, -12}, {680, 100});
     fs::Object& message = Card(s, holder, "cantBuyCard", A::Center, {0, 0}, {640, 76}, {150, 40, 34, 255});
     room.cantBuyText = TextAt(s, message, "cantBuyText", "", A::Center, {0, 0}, {600, 60}, 26, White,
                               fs::TextAlign::Center, true);

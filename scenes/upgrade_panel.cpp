@@ -21,7 +21,7 @@ namespace {
 namespace A = fs::anchor;
 using fs::Vec3;
 
-constexpr float RowLeft = 100, FirstRowTop = 124, RowStep = 92, RowHeight = 80, RowWidth = 500;
+constexpr float RowLeft = 140, FirstRowTop = 124, RowStep = 92, RowHeight = 80, RowWidth = 470;
 /// The panel's tracks and their trigger-zone stand-ins live out of sight: one reference pixel of
 /// the panel is this many scene units there.
 constexpr float UnitsPerPixel = 0.01f;
@@ -73,12 +73,12 @@ private:
 
 fs::Popup& BuildUpgradePanel(fs::Scene& s, fs::Object& canvas, WeaponSelectionSceneNew& room) {
     const Sprites& sp = SharedSprites();
-    fs::Object& pop = FillNode(s, canvas, "upgradePanel");
-    Picture(pop, nullptr, {0, 0, 0, 120});
+    fs::Object& pop = BleedNode(s, canvas, "upgradePanel");
+    Picture(pop, nullptr, {0, 0, 0, VeilAlpha});
     auto& popup = pop.Add<fs::Popup>();
     popup.dimBackground = false;
     auto& panel = pop.Add<WeaponsUpgrasHandler>();
-    fs::Object& card = Card(s, pop, "upgradeCard", A::Center, {0, 24}, {920, 560}, {22, 28, 38, 255});
+    fs::Object& card = Card(s, pop, "upgradeCard", A::Center, {0, 24}, {920, 560});
     TextAt(s, card, "upgradeCaption", "UPGRADES", A::TopLeft, {32, 24}, {300, 26}, 20, Orange.ToColor(),
            fs::TextAlign::Left, true);
     TextAt(s, card, "upgradeRifle", std::string(Rifle(1)->name), A::TopLeft, {32, 52}, {520, 52}, 42, White,
@@ -141,7 +141,7 @@ fs::Popup& BuildUpgradePanel(fs::Scene& s, fs::Object& canvas, WeaponSelectionSc
             (*tr.marks)[static_cast<size_t>(k)] = mark;
         }
         fs::Text& increase = TextAt(s, card, "increased" + std::string(tr.label), tr.increase, A::TopLeft,
-                                    {RowLeft + RowWidth + 24, y + 24}, {270, 32}, 20, Orange.ToColor(),
+                                    {RowLeft + RowWidth + 24, y + 24}, {260, 32}, 20, Orange.ToColor(),
                                     fs::TextAlign::Left, true);
         increase.SetEnabled(t == 0);
         *tr.increaseText = increase;

@@ -2,6 +2,7 @@
 // the left gives its name, tier, state, level and stats, with BUY or EQUIP; the strip of nine
 // along the bottom picks another; the buy panel sells rifles 1 to 3 for cash or gold.
 
+#include <array>
 #include <string>
 
 #include "armory/weapon_catalogue.h"
@@ -11,6 +12,7 @@
 #include "frontend/main_menu.h"
 #include "platform/core/scene_manager.h"
 #include "platform/render/components.h"
+#include "platform/ui/shown.h"
 #include "scenes/armory_room.h"
 #include "scenes/armory_scenes.h"
 #include "scenes/frontend_ui.h"
@@ -25,7 +27,7 @@ namespace {
 
 namespace A = fs::anchor;
 
-constexpr fs::Vec3 StandAt{0.62f, 1.02f, 0.2f};
+constexpr fs::Vec3 StandAt{0.74f, 1.02f, 0.2f};
 
 /// The room, the stand with the nine rifles on its turntable, and the camera.
 void Stand(fs::Scene& s, WeaponSelection& list) {
@@ -50,13 +52,22 @@ void Stand(fs::Scene& s, WeaponSelection& list) {
         list.guns[static_cast<size_t>(n - 1)] = gun;
     }
     fs::Object& eye = s.Create("armoryCamera");
-    eye.SetPosition({0.05f, 1.3f, -2.2f});
-    eye.LookAt({0.12f, 0.98f, 0.2f});
+    eye.SetPosition({0.1f, 1.42f, -3.0f});
+    eye.LookAt({0.14f, 0.96f, 0.2f});
     auto& cam = eye.Add<fs::Camera>();
     cam.fieldOfView = 38;
     cam.nearClip = 0.05f;
     cam.farClip = 60;
 }
+
+/// Marks the strip's entry of the rifle on the stand.
+class ShownRifleMark : public fs::Behaviour {
+public:
+    std::array<fs::Ref<fs::Object>, 10> marks;  // index N
+    void Update() override {
+        for (int n = 1; n <= RifleCount; ++n) fs::SetShown(marks[static_cast<size_t>(n)], n == WeaponSelection::selectedGun);
+    }
+};
 
 /// A pill with a word on it, for the shown rifle's state.
 fs::Object& Badge(fs::Scene& s, fs::Object& parent, const std::string& name, const std::string& text, fs::Vec2 offset,
@@ -72,7 +83,7 @@ fs::Object& Badge(fs::Scene& s, fs::Object& parent, const std::string& name, con
 /// The card of the shown rifle: tier, name, state badges, level, the four stat bars, BUY and EQUIP.
 void RifleCard(fs::Scene& s, fs::Object& panel, WeaponSelection& list) {
     const Sprites& sp = SharedSprites();
-    fs::Object& card = Card(s, panel, "rifleCard", A::TopLeft, {40, 150}, {440, 392});
+    fs::Object& card = Card(s, panel, "rifleCard", A::TopLeft, {40, 156}, {440, 386});
     list.tier = TextAt(s, card, "tier", "TIER 1", A::TopLeft, {28, 20}, {384, 26}, 20, Orange.ToColor(),
                        fs::TextAlign::Left, true);
     list.name = TextAt(s, card, "name", "XM-109", A::TopLeft, {28, 46}, {384, 58}, 48, White, fs::TextAlign::Left, true);
@@ -124,6 +135,7 @@ void RifleStrip(fs::Scene& s, fs::Object& panel, WeaponSelection& list) {
     row.cellSize = {142, 108};
     row.spacing = {10, 10};
     row.padding = 2;
+    auto& marks = strip.Add<ShownRifleMark>();
     for (int n = 1; n <= RifleCount; ++n) {
         const std::string id = std::to_string(n);
         fs::Object& entry = s.Create("gunEntry" + id, &content);
@@ -132,6 +144,10 @@ void RifleStrip(fs::Scene& s, fs::Object& panel, WeaponSelection& list) {
         b.OnClick("Gun" + id, [ref = fs::Ref<WeaponSelection>(list), n] {
             if (WeaponSelection* l = ref.get()) l->ShowGun(n);
         });
+        fs::Object& mark = FillNode(s, entry, "gunEntryShown" + id);
+        Picture(mark, sp.outline, Orange).raycastTarget = false;
+        mark.Hide();
+        marks.marks[static_cast<size_t>(n)] = mark;
         fs::Object& pic = FillNode(s, entry, "gunEntryPicture" + id, 6);
         fs::Image& img = Picture(pic, content::RiflePicture(n));
         img.preserveAspect = true;
@@ -143,11 +159,14 @@ void RifleStrip(fs::Scene& s, fs::Object& panel, WeaponSelection& list) {
     fs::Object& barObject = Node(s, strip, "gunScroll", A::Bottom, {0, -8}, {1216, 14});
     auto& bar = barObject.Add<fs::Scrollbar>();
     bar.size = 0.6f;
+    // It shows where the strip stands; a finger drags the strip itself (its bar is too close to
+    // the entries for a finger to take one and not the other).
+    bar.interactable = false;
     scroll.scrollbar = bar;
     list.gunScroll = bar;
 
     list.gunPreviousButton = Handler(s, panel, list, &WeaponSelection::PreviousGunFunction, "PreviousGunFunction", "<",
-                                     A::Right, {-730, -40}, {72, 72}, PanelDark, "gunPreviousButton")
+                                     A::Left, {500, -40}, {72, 72}, PanelDark, "gunPreviousButton")
                                  .object();
     list.gunNextButton = Handler(s, panel, list, &WeaponSelection::NextGunFunction, "NextGunFunction", ">", A::Right,
                                  {-30, -40}, {72, 72}, PanelDark, "gunNextButton")
@@ -157,9 +176,8 @@ void RifleStrip(fs::Scene& s, fs::Object& panel, WeaponSelection& list) {
 /// The buy panel over a dimmed screen: the rifle's picture, name, level and its two prices.
 void BuyPanel(fs::Scene& s, fs::Object& canvas, WeaponSelection& list) {
     const Sprites& sp = SharedSprites();
-    fs::Object& veil = FillNode(s, canvas, "buyPanel");
-    Picture(veil, nullptr, {0, 0, 0, 160});
-    fs::Object& card = Card(s, veil, "buyCard", A::Center, {0, 0}, {680, 460}, {22, 28, 38, 255});
+    fs::Object& veil = Veil(s, canvas, "buyPanel");
+    fs::Object& card = Card(s, veil, "buyCard", A::Center, {0, -30}, {680, 440});
     TextAt(s, card, "buyCaption", "BUY RIFLE", A::TopLeft, {32, 24}, {300, 26}, 20, Orange.ToColor(),
            fs::TextAlign::Left, true);
     list.buyGunName = TextAt(s, card, "buyGunName", "", A::TopLeft, {32, 52}, {520, 52}, 42, White,
@@ -184,13 +202,12 @@ void BuyPanel(fs::Scene& s, fs::Object& canvas, WeaponSelection& list) {
           "buyGunPriceCash", list.buyGunPriceCash);
     price("buyForGold", sp.gold, &WeaponSelection::BuyMainFunctionGold, "BuyMainFunctionGold", {155, -30},
           "buyGunPriceGold", list.buyGunPriceGold);
-    veil.Hide();
     list.buyPanel = veil;
 }
 
 /// The short message, over everything, for about two seconds.
 void MessagePanel(fs::Scene& s, fs::Object& canvas, WeaponSelection& list) {
-    fs::Object& holder = Node(s, canvas, "cantBuyPanel", A::Top, {0, 86}, {680, 112});
+    fs::Object& holder = Node(s, canvas, "cantBuyPanel", A::Bottom, {0, -12}, {680, 100});
     fs::Object& card = Card(s, holder, "cantBuyCard", A::Center, {0, 0}, {640, 76}, {150, 40, 34, 255});
     list.cantBuyText = TextAt(s, card, "cantBuyText", "", A::Center, {0, 0}, {600, 60}, 26, White,
                               fs::TextAlign::Center, true);
@@ -199,12 +216,10 @@ void MessagePanel(fs::Scene& s, fs::Object& canvas, WeaponSelection& list) {
 }
 
 void LoadingOverlay(fs::Scene& s, fs::Object& canvas, WeaponSelection& list) {
-    fs::Object& veil = FillNode(s, canvas, "loadingPanel");
-    Picture(veil, nullptr, {0, 0, 0, 180});
+    fs::Object& veil = Veil(s, canvas, "loadingPanel", 190);
     TextAt(s, veil, "loadingText", "LOADING...", A::Center, {0, 70}, {400, 40}, 28, White, fs::TextAlign::Center, true);
     fs::Object& spin = Node(s, veil, "loadingImage", A::Center, {0, -10}, {90, 90});
-    Picture(spin, SharedSprites().arrow, Orange).raycastTarget = false;
-    veil.Hide();
+    Picture(spin, SharedSprites().spinner, Orange).raycastTarget = false;
     list.loadingPanel = veil;
     list.loadingImage = spin;
 }
@@ -220,9 +235,9 @@ void BuildWeaponListScene(fs::Scene& s) {
     fs::Object& canvas = MakeCanvas(s, "canvas");
     fs::Object& panel = FillNode(s, canvas, "weaponPanel");
     list.weaponPanel = panel;
-    TextAt(s, panel, "armoryTitle", "ARMORY", A::TopLeft, {40, 84}, {300, 56}, 44, White, fs::TextAlign::Left, true);
-    Handler(s, panel, list, &WeaponSelection::BackButton, "BackButton", "BACK", A::TopRight, {-272, 84}, {150, 56},
+    Handler(s, panel, list, &WeaponSelection::BackButton, "BackButton", "BACK", A::TopLeft, {40, 84}, {150, 56},
             PanelDark, "backButton");
+    TextAt(s, panel, "armoryTitle", "ARMORY", A::TopLeft, {214, 84}, {300, 56}, 44, White, fs::TextAlign::Left, true);
     Handler(s, panel, list, &WeaponSelection::ShowroomButton, "ShowroomButton", "SHOWROOM", A::TopRight, {-30, 84},
             {226, 56}, Blue, "showroomButton");
     RifleCard(s, panel, list);
