@@ -8,6 +8,7 @@
 
 #include "armory/weapon_catalogue.h"
 #include "armory/weapon_selection.h"
+#include "platform/console/console.h"
 #include "platform/core/engine.h"
 #include "platform/store/preference_store.h"
 #include "platform/ui/widgets.h"
@@ -176,6 +177,11 @@ TEST(RifleList, EquipNeedsARifleOwnedAndBuyNeedsThePanelOpenedFirst) {
 
 TEST(RifleList, StartsOnRifleOneWithTheScopeOverlayChosen) {
     RifleList r([](fs::PreferenceStore& p) { p.Set(keys::ingamescope, 5); });
+    // The shown rifle goes to the console when it changes, not every frame.
+    r.f.Frames(10);
+    int said = 0;
+    for (const std::string& l : r.f.game().console().AllLines()) said += l.find("WeaponSelection: rifle 1") != std::string::npos;
+    EXPECT_EQ(said, 1);
     EXPECT_EQ(WeaponSelection::selectedGun, 1);
     EXPECT_EQ(r.f.prefs().Get(keys::ingamescope), 1);
     EXPECT_EQ(r.f.Text("name"), "XM-109");
