@@ -1,7 +1,8 @@
 // The armory's screens: opening the rifle list (scene 7) and the showroom (scene 8) as the
 // between-scenes loader hands over to them, drawing a frame of the showroom with its six rifles,
-// and drawing the nine rifles' pictures from their models. Measure on two cores as CI has them:
-// `taskset -c 0,1 build/release/bench/farshot_bench --benchmark_filter=Armory`.
+// and drawing the nine rifles' pictures from their models. Measure on two cores as CI has them,
+// with the software rasteriser's threads to match:
+// `LP_NUM_THREADS=2 taskset -c 0,1 build/release/bench/farshot_bench --benchmark_filter=Armory`.
 
 #include <benchmark/benchmark.h>
 

@@ -11,6 +11,8 @@ namespace {
 
 using fs::Vec3;
 
+constexpr fs::Color WallColor{0.22f, 0.25f, 0.3f, 1};
+
 fs::MaterialRef Glowing(fs::Color c) {
     auto m = std::make_shared<fs::Material>();
     m->color = c;
@@ -35,16 +37,16 @@ void Light(fs::Scene& s) {
     env.sunIntensity = 1.0f;
     env.ambientSky = {0.42f, 0.46f, 0.56f, 1};
     env.ambientGround = {0.2f, 0.18f, 0.17f, 1};
-    env.skyTop = env.skyHorizon = env.skyGround = {0.05f, 0.06f, 0.08f, 1};
-    env.sunGlow = {0.05f, 0.06f, 0.08f, 1};
+    // The sky is the room's back wall: one colour, drawn where nothing nearer is (a wall of its
+    // own would cost a second fill of most of the picture).
+    env.skyTop = env.skyHorizon = env.skyGround = env.sunGlow = WallColor;
     env.fog = false;
 }
 
 fs::Object& Room(fs::Scene& s, fs::Object* parent, float wallZ) {
     fs::Object& room = s.Create("room", parent);
-    const fs::Color32 floor{58, 60, 66, 255}, wall{66, 74, 88, 255}, rack{48, 44, 40, 255};
+    const fs::Color32 floor{58, 60, 66, 255}, rack{48, 44, 40, 255};
     Mesh(s, room, "floor", content::Plane(14, 10, floor), {0, 0, wallZ - 4});
-    Mesh(s, room, "backWall", content::Box({14, 5, 0.2f}, wall), {0, 2.5f, wallZ});
     // Racks of rifle silhouettes along the wall, and light strips above and below them.
     fs::Mesh racks;
     for (int i = -5; i <= 5; ++i) {

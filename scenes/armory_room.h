@@ -9,10 +9,11 @@
 
 namespace armory_room {
 
-/// The room's light: a warm key light from above and in front, a cool fill, no fog, dark walls.
+/// The room's light: a warm key light from above and in front, a cool fill, no fog, and a sky the
+/// colour of the room's back wall.
 void Light(fs::Scene& s);
-/// A floor, a back wall with racks and light strips, under `parent` (z forward, the wall at
-/// `wallZ`); returns the room's root.
+/// A floor and, along the back wall at `wallZ` (the sky's colour), racks and light strips, under
+/// `parent` (z forward); returns the room's root.
 fs::Object& Room(fs::Scene& s, fs::Object* parent, float wallZ);
 /// A soft lit panel on the wall behind a display, `size` wide and high, so a dark rifle stands out.
 fs::Object& Backlight(fs::Scene& s, fs::Object& parent, fs::Vec3 at, fs::Vec2 size);
