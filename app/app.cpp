@@ -42,7 +42,12 @@ App::App(const Options& options) : options_(options) {
     // Fixed-time runs mix into memory, so what they play is the same on every machine.
     host.soundDevice = !fixedTime;
     host.soundKeepSeconds = 0;
-    host_ = std::make_unique<fs::ServiceHost>(host, clock_, console_);
+    // A player's window opens links in the browser and shares onto the clipboard; fixed-time runs
+    // (scripts, the bot, screenshots) open nothing and only record what they were asked.
+    host.desktopBridge = !fixedTime;
+    if (options_.clock) setClock_.emplace(*options_.clock);
+    host_ = std::make_unique<fs::ServiceHost>(host, setClock_ ? static_cast<fs::Clock&>(*setClock_) : systemClock_,
+                                              console_);
 
     engine_ = std::make_unique<fs::Engine>(host_->services());
     frameNs_ = std::llround(1e9 / options_.fps);
@@ -106,6 +111,11 @@ void App::Frame(int64_t ns) {
         interface_.SetScreenSize(window_->drawableSize());
     }
     input.SetScreenSize(interface_.screenSize());
+    if (setClock_) {
+        setClockNs_ += ns;
+        setClock_->Advance(fs::TimeSpan{setClockNs_ / 1'000'000});
+        setClockNs_ %= 1'000'000;
+    }
     // A game behind another window or minimised is not heard, as a phone's in the background; the
     // mission also pauses itself (DesktopControls).
     host_->audio().SetMuted(!input.windowFocused());

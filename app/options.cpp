@@ -77,6 +77,8 @@ Data and logs:
                         (default $XDG_DATA_HOME/farshot or ~/.local/share/farshot)
   --seed S              seed the random numbers (a seed repeats a fixed-time run exactly)
   --log FILE            append every console line to FILE
+  --clock "TIME"        start the game's clock at TIME, a local time in the stored form
+                        ("12/22/2026 9:00:00 AM"); it then runs with the frames
   --assets DIR          read the game's own files (the town, the missions' set-ups) from DIR
                         instead of the folder beside the program (level designers' copies)
   --console             also print console lines on standard output
@@ -166,6 +168,12 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                  : a == "--assets"    ? o.assetDir
                                       : o.screenshot) = *v;
             need = "a path";
+        } else if (a == "--clock") {
+            auto v = next();
+            const auto t = v ? fs::ParseDateTime(*v) : std::nullopt;
+            ok = t.has_value();
+            o.clock = t;
+            need = "a local time such as \"12/22/2026 9:00:00 AM\"";
         } else if (a == "--autoplay") {
             auto v = next();
             std::string why;

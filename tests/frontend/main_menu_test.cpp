@@ -275,7 +275,7 @@ TEST(MainMenu, StoreLinksNeedTheConnectivityProbe) {
         f.Press("RateUsFunction");
         f.Press("MoreFunction");
         f.Press("PrivacyButton");
-        const auto opened = f.game().host().bridge().openedUrls();
+        const auto opened = f.game().host().headlessBridge().openedUrls();
         if (online) {
             EXPECT_FALSE(f.Shown("noInternetPanel"));
             ASSERT_EQ(opened.size(), 3u);
