@@ -48,7 +48,11 @@ DailyBonus::Cycle DailyBonus::ReadCycle() const {
 
 void DailyBonus::DayCheck() {
     // 1. The claim button, once a whole day has passed; left as it is with no claim time stored.
-    if (prefs().Has(keys::DailyBonus)) Show(claimButton, ClaimDue());
+    if (prefs().Has(keys::DailyBonus)) {
+        const bool due = ClaimDue();
+        Show(claimButton, due);
+        Show(comeBackNote, !due);
+    }
     // 2. The highlight on the step due.
     const int step = ReadCycle().step;
     for (int k = 0; k < DailyBonusStepCount; ++k) Show(glow[static_cast<size_t>(k)], k == step);
@@ -86,6 +90,7 @@ void DailyBonus::ClaimButton() {
     // stays on the step just paid until the next start of the menu.
     if (fs::Popup* p = rewardPanel.get()) p->Open();
     Show(claimButton, false);
+    Show(comeBackNote, true);
     DayCheck();
     // 6. The cycle moves on; after the fifth step it starts again and the ticks clear.
     if (cycle.step == DailyBonusStepCount - 1) {

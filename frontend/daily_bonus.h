@@ -55,6 +55,8 @@ public:
 
     /// The panel itself (a popup, or any object shown and hidden).
     fs::Ref<fs::Object> panel;
+    /// Shown while no claim is due, in the claim button's place.
+    fs::Ref<fs::Object> comeBackNote;
     /// Panels the bonus never opens over by itself (the welcome gift, its reward, the mission
     /// list): it waits until none of them is shown.
     std::vector<fs::Ref<fs::Object>> waitFor;

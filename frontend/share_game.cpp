@@ -14,13 +14,13 @@ void ShareGame::shareText() {
     } catch (...) {
         result = fs::ShareResult::Failed;
     }
-    fs::Text* t = note.get();
     // The phone's own sheet says what it did; only a desktop's clipboard needs the note.
-    if (!t || result == fs::ShareResult::Shared) return;
-    t->SetText(result == fs::ShareResult::Copied ? CopiedNote : FailedNote);
-    t->object().Show();
+    fs::Object* panel = notePanel.get();
+    if (!panel || result == fs::ShareResult::Shared) return;
+    if (fs::Text* t = note.get()) t->SetText(result == fs::ShareResult::Copied ? CopiedNote : FailedNote);
+    panel->Show();
     StopRoutine(noteRoutine_);
-    noteRoutine_ = Invoke([n = note] {
-        if (fs::Text* text = n.get()) text->object().Hide();
+    noteRoutine_ = Invoke([p = notePanel] {
+        if (fs::Object* o = p.get()) o->Hide();
     }, NoteSeconds);
 }

@@ -20,7 +20,8 @@ public:
     std::string link;
     /// The game's name; the share sheet is given no subject.
     std::string subject = "Farshot";
-    /// The note (its object is shown and hidden) and its text.
+    /// The note, shown for a few seconds, and its text.
+    fs::Ref<fs::Object> notePanel;
     fs::Ref<fs::Text> note;
 
     ShareGame();

@@ -3,6 +3,7 @@
 // the welcome gift; and the chapter-1 mission list in `levelsPanel`. Every button clicks.
 
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "frontend/main_menu.h"
 #include "platform/input/input.h"
 #include "platform/ui/popup.h"
+#include "scenes/daily_panels.h"
 #include "scenes/frontend_scenes.h"
 #include "scenes/frontend_ui.h"
 #include "state/build_settings.h"
@@ -30,8 +32,12 @@ class MenuBackKey : public fs::Behaviour {
 public:
     fs::Ref<MainMenu> menu;
     fs::Ref<RegionSelection> list;
+    /// Panels of their own files that the key closes first.
+    std::vector<std::function<bool()>> closeFirst;
     void Update() override {
         if (!input().GetKeyDown(fs::Key::Escape)) return;
+        for (const auto& close : closeFirst)
+            if (close()) return;
         MainMenu* m = menu.get();
         if (!m) return;
         if (fs::Object* exit = m->exitUi.get(); exit && exit->activeInHierarchy())
@@ -475,11 +481,13 @@ void BuildMainMenuScene(fs::Scene& s) {
     EnergyShop(s, canvas, menu, *strip.getEnergyButton);
     Dialogs(s, canvas, menu);
     Popups(s, canvas, menu);
+    DailyPanels daily = BuildDailyPanels(s, canvas, menu);
     LoadingOverlay(s, canvas, menu.loadingPanel, menu.loadingImge);
 
     auto& back = menuObject.Add<MenuBackKey>();
     back.menu = menu;
     back.list = list;
+    back.closeFirst = std::move(daily.closeOnBack);
 
     // Every button of the menu clicks.
     std::vector<fs::Button*> buttons;
