@@ -91,6 +91,7 @@ Script commands:
   print pref KEY | print shown OBJECT | print enabled OBJECT | print text OBJECT | print scene
   look CAMERA OBJECT [head|body] | print hit CAMERA
   screenshot FILE.png | drag PAD DX DY | tap X Y | print-pad PAD
+  until shown|hidden OBJECT [SECONDS]
 
 In the window: F11 or Alt+Enter fullscreen, ` developer console, L lock the pointer,
 right mouse button look, wheel zoom.
