@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "platform/paths/paths.h"
+#include "scenes/daily_panels.h"
 #include "scenes/frontend_ui.h"
 #include "scenes/save_notice.h"
 #include "scenes/scene_registry.h"
@@ -21,6 +22,7 @@ App::App(const Options& options) : options_(options) {
         ui::SharedSounds();
         ui::SharedSprites();
         ui::SharedMissionSprites();
+        SharedDailyPanelSprites();
     });
     if (!options_.logFile.empty()) console_.OpenLogFile(options_.logFile);
     console_.EchoToStdout(options_.console);
