@@ -5,20 +5,9 @@
 #include "platform/console/console.h"
 #include "platform/core/services.h"
 #include "platform/store/preference_store.h"
+#include "platform/ui/shown.h"
 #include "state/keys.h"
 #include "state/stored_time.h"
-
-namespace {
-
-void Show(const fs::Ref<fs::Object>& o, bool on) {
-    if (fs::Object* obj = o.get()) obj->SetActive(on);
-}
-bool Shown(const fs::Ref<fs::Object>& o) {
-    const fs::Object* obj = o.get();
-    return obj && obj->activeInHierarchy();
-}
-
-}  // namespace
 
 void DailyBonus::Start() {
     if (prefs().Get(keys::firstbonus) != 1) {
@@ -50,24 +39,24 @@ void DailyBonus::DayCheck() {
     // 1. The claim button, once a whole day has passed; left as it is with no claim time stored.
     if (prefs().Has(keys::DailyBonus)) {
         const bool due = ClaimDue();
-        Show(claimButton, due);
-        Show(comeBackNote, !due);
+        fs::SetShown(claimButton, due);
+        fs::SetShown(comeBackNote, !due);
     }
     // 2. The highlight on the step due.
     const int step = ReadCycle().step;
-    for (int k = 0; k < DailyBonusStepCount; ++k) Show(glow[static_cast<size_t>(k)], k == step);
+    for (int k = 0; k < DailyBonusStepCount; ++k) fs::SetShown(glow[static_cast<size_t>(k)], k == step);
 }
 
 void DailyBonus::Update() {
     const int taken = ReadCycle().taken;
     if (taken == 0)
-        for (const auto& tick : checkmarks) Show(tick, false);
-    for (int k = 0; k < taken; ++k) Show(checkmarks[static_cast<size_t>(k)], true);
+        for (const auto& tick : checkmarks) fs::SetShown(tick, false);
+    for (int k = 0; k < taken; ++k) fs::SetShown(checkmarks[static_cast<size_t>(k)], true);
 
     // Opened by itself once nothing it must not cover is shown.
     if (openWhenFree_) {
         bool covered = false;
-        for (const auto& other : waitFor) covered = covered || Shown(other);
+        for (const auto& other : waitFor) covered = covered || fs::Shown(other);
         if (!covered) {
             openWhenFree_ = false;
             OpenPanel();
@@ -89,8 +78,8 @@ void DailyBonus::ClaimButton() {
     // 3-5. The popup; the button goes, and stays gone (the claim was a moment ago). The highlight
     // stays on the step just paid until the next start of the menu.
     if (fs::Popup* p = rewardPanel.get()) p->Open();
-    Show(claimButton, false);
-    Show(comeBackNote, true);
+    fs::SetShown(claimButton, false);
+    fs::SetShown(comeBackNote, true);
     DayCheck();
     // 6. The cycle moves on; after the fifth step it starts again and the ticks clear.
     if (cycle.step == DailyBonusStepCount - 1) {

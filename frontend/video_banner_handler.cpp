@@ -3,15 +3,8 @@
 #include "platform/bridge/bridge.h"
 #include "platform/core/services.h"
 #include "platform/random/random.h"
+#include "platform/ui/shown.h"
 #include "state/frontend_state.h"
-
-namespace {
-
-void Show(const fs::Ref<fs::Object>& o, bool on) {
-    if (fs::Object* obj = o.get()) obj->SetActive(on);
-}
-
-}  // namespace
 
 void VideoBannerHandler::Start() { StartRoutine(BannerHandler()); }
 
@@ -35,7 +28,8 @@ void VideoBannerHandler::AdCheckOnTime() {
         default: break;
     }
     if (package && CheckAppInstallation(*package)) return;
-    for (const fs::Ref<fs::Object>* banner : {&promoPanelD, &promoPanelB, &promoPanelE}) Show(*banner, banner == shown);
+    for (const fs::Ref<fs::Object>* banner : {&promoPanelD, &promoPanelB, &promoPanelE})
+        fs::SetShown(*banner, banner == shown);
 }
 
 bool VideoBannerHandler::CheckAppInstallation(const std::string& bundleId) {

@@ -4,16 +4,9 @@
 
 #include "platform/core/services.h"
 #include "platform/store/preference_store.h"
+#include "platform/ui/shown.h"
 #include "state/keys.h"
 #include "state/stored_time.h"
-
-namespace {
-
-void SetText(const fs::Ref<fs::Text>& t, std::string_view s) {
-    if (fs::Text* text = t.get()) text->SetText(s);
-}
-
-}  // namespace
 
 std::string SpinCountdownText(fs::TimeSpan left) {
     const int64_t s = std::max<int64_t>(0, left.totalSeconds());
@@ -38,10 +31,10 @@ void WheelOfFortune::Start() {
 void WheelOfFortune::Update() {
     const bool spunBefore = prefs().Get(keys::first) == 1;
     if (!spunBefore || LetsSpin) {
-        SetText(hrstime, SpinNowText);
-        SetText(inPanelTime, SpinNowText);
+        fs::SetText(hrstime, SpinNowText);
+        fs::SetText(inPanelTime, SpinNowText);
     } else if (const fs::Text* outside = hrstime.get()) {
-        SetText(inPanelTime, outside->text());  // the countdown the last frame wrote
+        fs::SetText(inPanelTime, outside->text());  // the countdown the last frame wrote
     }
     if (spunBefore) On12HourCheck();
 }
@@ -59,5 +52,5 @@ void WheelOfFortune::On12HourCheck() {
         LetsSpin = true;
         return;
     }
-    if (!LetsSpin) SetText(hrstime, SpinCountdownText({wait.totalMilliseconds - d.totalMilliseconds}));
+    if (!LetsSpin) fs::SetText(hrstime, SpinCountdownText({wait.totalMilliseconds - d.totalMilliseconds}));
 }

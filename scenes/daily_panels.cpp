@@ -48,12 +48,11 @@ constexpr uint32_t SectorColours[WheelSectorCount] = {0x2faa55, 0x59606e, 0x2f7f
                                                       0x1f8a45, 0x59606e, 0xe8a018, 0x3a6ad0};
 constexpr uint32_t AgainColour = 0x9a3aa8;
 
-/// A full-screen veil with an opaque card in the middle; the veil is what is shown and hidden.
+/// A veil over the whole picture with an opaque card in the middle; the veil is what is shown
+/// and hidden.
 fs::Object& Overlay(fs::Scene& s, fs::Object& parent, const std::string& name, Vec2 cardSize, fs::Object** card) {
-    fs::Object& veil = FillNode(s, parent, name);
-    Picture(veil, nullptr, {0, 0, 0, 170});
+    fs::Object& veil = Veil(s, parent, name);
     *card = &Card(s, veil, name + "Card", A::Center, {0, 0}, cardSize);
-    veil.Hide();
     return veil;
 }
 
