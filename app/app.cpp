@@ -41,6 +41,10 @@ App::App(const Options& options) : options_(options) {
         host.network = fs::Reachability::NotReachable;
         host.webAnswer = false;
     }
+    if (options_.online) {
+        host.network = fs::Reachability::ViaLocalAreaNetwork;
+        host.webAnswer = true;
+    }
     // Fixed-time runs mix into memory, so what they play is the same on every machine.
     host.soundDevice = !fixedTime;
     host.soundKeepSeconds = 0;

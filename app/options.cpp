@@ -83,6 +83,8 @@ Data and logs:
                         instead of the folder beside the program (level designers' copies)
   --console             also print console lines on standard output
   --offline             behave as if the device had no network (no adverts, no links)
+  --online              behave as if the network answered every request, without asking it
+                        (the connectivity probe succeeds: the banners and the store links)
   --help                show this text
 
 Script commands:
@@ -123,6 +125,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             o.console = true;
         } else if (a == "--offline") {
             o.offline = true;
+        } else if (a == "--online") {
+            o.online = true;
         } else if (a == "--quick-boot") {
             o.quickBoot = true;
         } else if (a == "--adverts-wait") {
@@ -204,6 +208,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
     }
     if (!o.autoplay.empty() && !o.headless && !o.offscreen) {
         error = "--autoplay runs at the fixed frame time: add --headless";
+        return std::nullopt;
+    }
+    if (o.online && o.offline) {
+        error = "--online and --offline exclude each other";
         return std::nullopt;
     }
     if (o.headless && o.offscreen) {

@@ -28,6 +28,8 @@ struct Options {
     std::string logFile;
     bool console = false;
     bool offline = false;
+    /// Behave as if the network answered every request (pictures of what shows only online).
+    bool online = false;
     bool quickBoot = false;  ///< the reduced boot screen (no bar, no advert)
     /// Adverts wait for their close button in fixed-time runs too (a window's adverts always do).
     bool advertsWait = false;

@@ -548,22 +548,22 @@ fs::SpriteRef ConvoyBanner() {
     const int W = 640, H = 160;
     Canvas c(W, H);
     c.FillAll(All(), Gradient(0, 120, Hex(0xff6a32), Hex(0xffc86a)));
-    c.Fill({430, 20}, {590, 150}, [](Vec2 p) { return Circle(p, {512, 96}, 46); }, Hex(0xfff2c0, 0.95f));
+    c.Fill({500, 20}, {640, 150}, [](Vec2 p) { return Circle(p, {586, 90}, 42); }, Hex(0xfff2c0, 0.95f));
     c.FillAll([](Vec2 p) { return Hills(p, 112, 10, 0.011f, 0.5f); }, Hex(0xe0913c));
     c.FillAll([](Vec2 p) { return Hills(p, 128, 9, 0.016f, 2.1f); }, Hex(0xbd6a2c));
     // A lorry and its trailer on the crest, dust blowing off behind.
     const RGBA dark = Hex(0x3a1c0c);
     for (int i = 0; i < 6; ++i) {
-        const Vec2 at{292.0f - i * 20, 114.0f - (i % 2) * 4};
+        const Vec2 at{382.0f - i * 20, 114.0f - (i % 2) * 4};
         c.Fill(at - 24.0f, at + 24.0f, [=](Vec2 p) { return Circle(p, at, 9.0f + i * 2); }, Hex(0xf6d4a0, 0.55f - i * 0.07f));
     }
-    c.Fill({300, 80}, {470, 130}, [](Vec2 p) {
-        const float trailer = Box(p, {362, 104}, {58, 14}, 2);
-        const float cab = std::min(Box(p, {440, 106}, {18, 12}, 3), Box(p, {432, 92}, {10, 6}, 2));
+    c.Fill({390, 80}, {560, 130}, [](Vec2 p) {
+        const float trailer = Box(p, {452, 104}, {58, 14}, 2);
+        const float cab = std::min(Box(p, {530, 106}, {18, 12}, 3), Box(p, {522, 92}, {10, 6}, 2));
         return std::min(trailer, cab);
     }, dark);
-    c.Fill({430, 86}, {458, 102}, [](Vec2 p) { return Box(p, {446, 96}, {8, 4}, 1); }, Hex(0xffd98a, 0.8f));
-    for (float x : {318.0f, 338.0f, 396.0f, 430.0f, 450.0f})
+    c.Fill({520, 86}, {548, 102}, [](Vec2 p) { return Box(p, {536, 96}, {8, 4}, 1); }, Hex(0xffd98a, 0.8f));
+    for (float x : {408.0f, 428.0f, 486.0f, 520.0f, 540.0f})
         c.Fill({x - 9, 112}, {x + 9, 130}, [=](Vec2 p) { return Circle(p, {x, 121}, 7); }, Hex(0x1c0e06));
     c.FillAll([](Vec2 p) { return Hills(p, 146, 6, 0.022f, 4.0f); }, Hex(0x8a4420));
     return c.Finish("banner-convoy");
@@ -583,8 +583,8 @@ fs::SpriteRef HarborBanner() {
         const float r = 0.8f + rnd() * 1.2f;
         c.Fill(at - 3.0f, at + 3.0f, [=](Vec2 p) { return Circle(p, at, r); }, Hex(0xffffff, 0.5f + rnd() * 0.5f));
     }
-    c.Fill({520, 8}, {600, 80}, [](Vec2 p) { return Circle(p, {560, 42}, 26); }, Hex(0xf6f0d4));
-    c.Fill({520, 8}, {600, 80}, [](Vec2 p) { return Circle(p, {552, 36}, 6); }, Hex(0xd8d0b0));
+    c.Fill({575, 4}, {635, 64}, [](Vec2 p) { return Circle(p, {606, 34}, 22); }, Hex(0xf6f0d4));
+    c.Fill({575, 4}, {635, 64}, [](Vec2 p) { return Circle(p, {599, 29}, 5); }, Hex(0xd8d0b0));
     // Two cranes over a quay stacked with containers.
     const RGBA steel = Hex(0x070d1c);
     auto crane = [&](float x, float h, float reach) {
@@ -595,18 +595,18 @@ fs::SpriteRef HarborBanner() {
             return std::min(std::min(legs, jib), cable);
         }, steel);
     };
-    crane(330, 84, 90);
-    crane(455, 64, 70);
+    crane(440, 84, 90);
+    crane(560, 64, 70);
     const uint32_t boxes[] = {0x8a2a22, 0x1f5a8a, 0xa8741a, 0x2a6a3a, 0x8a2a22, 0x1f5a8a};
     for (int i = 0; i < 6; ++i) {
-        const float x = 250.0f + i * 34, y = i % 2 ? 100.0f : 108.0f;
+        const float x = 360.0f + i * 34, y = i % 2 ? 100.0f : 108.0f;
         c.Fill({x - 18, y - 10}, {x + 18, 122}, [=](Vec2 p) { return Box(p, {x, y + 4}, {15, 8}, 1); }, Hex(boxes[i], 0.9f));
     }
     c.FillAll([](Vec2 p) { return 118 - p.y; }, Gradient(118, 160, Hex(0x0c2448), Hex(0x050f22)));
     // The moon on the water, and a launch slipping out with its wake.
     for (int i = 0; i < 5; ++i) {
         const float y = 124.0f + i * 7, w = 20.0f - i * 2.5f;
-        c.Fill({540 - w, y - 3}, {580 + w, y + 3}, [=](Vec2 p) { return Box(p, {560, y}, {w, 1.2f}, 1); }, Hex(0xf6f0d4, 0.55f));
+        c.Fill({586 - w, y - 3}, {626 + w, y + 3}, [=](Vec2 p) { return Box(p, {606, y}, {w, 1.2f}, 1); }, Hex(0xf6f0d4, 0.55f));
     }
     c.Fill({390, 120}, {500, 150}, [](Vec2 p) {
         const std::vector<Vec2> hull{{400, 134}, {470, 134}, {486, 128}, {480, 140}, {408, 140}};
@@ -629,13 +629,15 @@ fs::SpriteRef StormBanner() {
     };
     cloud({300, 30}, 1.3f, 0x3a3a5e, 0.9f);
     cloud({560, 24}, 1.5f, 0x34345a, 0.95f);
-    const std::vector<Vec2> bolt{{470, 36}, {446, 88}, {462, 88}, {440, 150}, {488, 74}, {470, 74}, {490, 36}};
-    c.Fill({420, 30}, {510, 155}, [&](Vec2 p) { return Polygon(p, bolt) - 5; }, Hex(0xfff6b0, 0.25f));
-    c.Fill({420, 30}, {510, 155}, [&](Vec2 p) { return Polygon(p, bolt); }, Hex(0xfffbe0));
-    cloud({420, 130}, 1.1f, 0x2a2a48, 0.85f);
+    const std::vector<Vec2> bolt{{580, 36}, {556, 88}, {572, 88}, {550, 150}, {598, 74}, {580, 74}, {600, 36}};
+    c.Fill({530, 30}, {620, 155}, [&](Vec2 p) { return Polygon(p, bolt) - 5; }, Hex(0xfff6b0, 0.25f));
+    c.Fill({530, 30}, {620, 155}, [&](Vec2 p) { return Polygon(p, bolt); }, Hex(0xfffbe0));
+    cloud({540, 134}, 1.1f, 0x2a2a48, 0.85f);
     // A helicopter flying left, nose down.
     const RGBA body = Hex(0x0c0c1a);
-    c.Fill({250, 50}, {420, 120}, [](Vec2 p) {
+    // It flies over the right half, clear of the title.
+    c.Fill({400, 50}, {570, 120}, [](Vec2 p) {
+        p.x -= 150;
         const Vec2 q = (p - Vec2(320, 86)) / Vec2(34, 15);
         const float hull = (glm::length(q) - 1) * 15;
         const float tail = Segment(p, {346, 82}, {404, 74}, 4);
@@ -646,7 +648,7 @@ fs::SpriteRef StormBanner() {
                                      std::min(Segment(p, {306, 98}, {304, 107}, 1.5f), Segment(p, {330, 98}, {332, 107}, 1.5f)));
         return std::min(std::min(std::min(hull, tail), std::min(fin, mast)), std::min(rotor, skids));
     }, body);
-    c.Fill({290, 76}, {320, 92}, [](Vec2 p) { return (glm::length((p - Vec2(303, 83)) / Vec2(11, 6)) - 1) * 6; }, Hex(0x7ab4e8, 0.8f));
+    c.Fill({440, 76}, {470, 92}, [](Vec2 p) { return (glm::length((p - Vec2(453, 83)) / Vec2(11, 6)) - 1) * 6; }, Hex(0x7ab4e8, 0.8f));
     return c.Finish("banner-storm");
 }
 

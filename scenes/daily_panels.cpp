@@ -178,7 +178,8 @@ DailyBonus& DailyBonusPanel(fs::Scene& s, fs::Object& canvas, MainMenu& menu, Da
 float Middle(float from, float to) { return (from + std::min(to, 360.0f)) / 2; }
 
 /// A label on the face at `angle` (clockwise from the top), `radius` from the middle, turned to
-/// read upright when its sector stands under the pointer.
+/// read upright when its sector stands under the pointer. Its box is square, so it holds its
+/// words at any turn.
 fs::Object& OnFace(fs::Scene& s, fs::Object& wheel, const std::string& name, float angle, float radius, Vec2 size) {
     const float a = angle * 3.14159265f / 180;
     fs::Object& o = Node(s, wheel, name, A::Center, {radius * std::sin(a), -radius * std::cos(a)}, size);
@@ -193,7 +194,7 @@ void WheelFaceLabels(fs::Scene& s, fs::Object& wheel, float radius) {
         const float mid = Middle(sector.from, sector.to);
         const std::string id = std::to_string(k + 1);
         if (sector.prize == WheelPrize::None) {
-            Label(OnFace(s, wheel, "sectorText" + id, mid, radius * 0.62f, {120, 60}), "NO\nLUCK", 22, White,
+            Label(OnFace(s, wheel, "sectorText" + id, mid, radius * 0.62f, {100, 100}), "NO\nLUCK", 22, White,
                   fs::TextAlign::Center, true)
                 .shadow = true;
             continue;
@@ -202,7 +203,7 @@ void WheelFaceLabels(fs::Scene& s, fs::Object& wheel, float radius) {
         const std::string amount = (energy ? "+" : "") + std::to_string(sector.amount);
         // A narrow sector (the last ends at 360) keeps its label nearer the rim, where it is wide.
         const float at = sector.to - sector.from < 30 ? 0.72f : 0.66f;
-        Label(OnFace(s, wheel, "sectorText" + id, mid, radius * at, {110, 40}), amount, amount.size() > 3 ? 28 : 32,
+        Label(OnFace(s, wheel, "sectorText" + id, mid, radius * at, {90, 90}), amount, amount.size() > 3 ? 28 : 32,
               White, fs::TextAlign::Center, true)
             .shadow = true;
         fs::Object& icon = OnFace(s, wheel, "sectorIcon" + id, mid, radius * (at - 0.24f), {58, 58});
@@ -212,7 +213,7 @@ void WheelFaceLabels(fs::Scene& s, fs::Object& wheel, float radius) {
         img.preserveAspect = true;
         img.raycastTarget = false;
     }
-    Label(OnFace(s, wheel, "sectorTextAgain", Middle(0, WheelSectors.front().from), radius * 0.72f, {90, 60}),
+    Label(OnFace(s, wheel, "sectorTextAgain", Middle(0, WheelSectors.front().from), radius * 0.72f, {72, 72}),
           "SPIN\nAGAIN", 15, White, fs::TextAlign::Center, true)
         .shadow = true;
 }
@@ -248,7 +249,7 @@ Wheel WheelPanel(fs::Scene& s, fs::Object& canvas, MainMenu& menu, DailyPanels& 
     spinner.energyRewardImage = sp.energy;
 
     fs::Object& side = Node(s, *card, "wheelSide", A::Right, {-36, 0}, {400, 540});
-    TextAt(s, side, "wheelTitle", "WHEEL OF <color=orange>FORTUNE</color>", A::Top, {0, 10}, {400, 48}, 38, White,
+    TextAt(s, side, "wheelTitle", "WHEEL OF <color=orange>FORTUNE</color>", A::Top, {0, 10}, {400, 48}, 30, White,
            fs::TextAlign::Center, true);
     fs::Text& about = TextAt(s, side, "wheelText", "A free spin every 11 hours, or spin any time for 10 gold.",
                              A::Top, {0, 64}, {380, 56}, 20, Muted, fs::TextAlign::Center);
@@ -270,19 +271,18 @@ Wheel WheelPanel(fs::Scene& s, fs::Object& canvas, MainMenu& menu, DailyPanels& 
     ShowsOnClick(close, "CloseWheel", panel, false);
     spinner.closeButton = close;
 
-    // The reward panel over the wheel's card: the sector's picture and line.
-    fs::Object& reward = FillNode(s, *card, "CashReward_Panel");
-    Picture(reward, sp.flat, {10, 14, 20, 200}).sliceScale = 1.2f;
-    fs::Object& inner = Node(s, reward, "wheelRewardCard", A::Center, {0, 0}, {460, 380});
+    // The reward panel over the wheel: the sector's picture and line on a veil of its own.
+    fs::Object& reward = Veil(s, panel, "CashReward_Panel", 120);
+    // Over the side, so the sector under the pointer stays in sight.
+    fs::Object& inner = Node(s, reward, "wheelRewardCard", A::Center, {250, 0}, {440, 380});
     Picture(inner, sp.panel, PanelLight);
     Picture(Node(s, inner, "wheelRewardGlow", A::Top, {0, -40}, {260, 260}), sp.glow, {255, 210, 80, 170})
         .raycastTarget = false;
-    InkText(s, inner, "wheelRewardCaption", "YOU WON", A::Top, {0, 24}, {420, 40}, 32);
+    InkText(s, inner, "wheelRewardCaption", "YOU WON", A::Top, {0, 24}, {400, 40}, 32);
     spinner.rewardImage = Icon(s, inner, "wheelRewardImage", nullptr, A::Center, {0, -14}, 120);
-    spinner.rewardText = InkText(s, inner, "wheelRewardText", "", A::Center, {0, 70}, {420, 34}, 26);
+    spinner.rewardText = InkText(s, inner, "wheelRewardText", "", A::Center, {0, 70}, {400, 34}, 26);
     fs::Button& collect = MakeButton(s, inner, "collectButton", "COLLECT", A::Bottom, {0, -24}, {220, 60}, Green);
     ShowsOnClick(collect, "CloseWheelReward", reward, false);
-    reward.Hide();
     spinner.CashReward_Panel = reward;
 
     panels.closeOnBack.push_back([r = fs::Ref<fs::Object>(reward)] { return CloseIfShown(r); });
@@ -301,14 +301,17 @@ Wheel WheelPanel(fs::Scene& s, fs::Object& canvas, MainMenu& menu, DailyPanels& 
 fs::Object& Banner(fs::Scene& s, fs::Object& column, VideoBannerHandler& handler, int game, void (VideoBannerHandler::*open)(),
                    const char* openName, const char* name) {
     const PromotedGame& g = PromotedGames[game];
-    fs::Object& banner = Node(s, column, name, A::Top, {0, 150}, {296, 74});
+    fs::Object& banner = Node(s, column, name, A::Top, {0, 158}, {296, 74});
     Picture(banner, SharedDailyPanelSprites().banners[game]);
     banner.Add<fs::Button>().Bind(handler, open, openName);
+    // Its caption comes and goes with it: offline, no banner and no caption.
+    TextAt(s, banner, std::string(name) + "Caption", "MORE FROM THE MAKERS", A::TopLeft, {0, -22}, {296, 18}, 13, Muted,
+           fs::TextAlign::Left, true);
     TextAt(s, banner, std::string(name) + "Title", g.title, A::TopLeft, {12, 8}, {200, 28}, 22, White,
            fs::TextAlign::Left, true);
     TextAt(s, banner, std::string(name) + "Tagline", g.tagline, A::TopLeft, {12, 34}, {170, 32}, 12, White,
            fs::TextAlign::Left);
-    fs::Object& chip = Node(s, banner, std::string(name) + "Get", A::BottomRight, {-8, -8}, {70, 24});
+    fs::Object& chip = Node(s, banner, std::string(name) + "Get", A::TopRight, {-8, 8}, {70, 24});
     Picture(chip, SharedSprites().panel, Green).raycastTarget = false;
     Label(Node(s, chip, std::string(name) + "GetLabel", A::Center, {0, 1}, {70, 24}), "FREE", 14, White,
           fs::TextAlign::Center, true);
@@ -316,7 +319,7 @@ fs::Object& Banner(fs::Scene& s, fs::Object& column, VideoBannerHandler& handler
     return banner;
 }
 
-void MenuColumn(fs::Scene& s, fs::Object& canvas, MainMenu& menu, DailyBonus& bonus, const Wheel& wheelPanel) {
+void MenuColumn(fs::Scene& s, MainMenu& menu, DailyBonus& bonus, const Wheel& wheelPanel) {
     const Sprites& sp = SharedSprites();
     fs::Object& column = Node(s, *menu.mainObject, "dailyColumn", A::Center, {140, 32}, {296, 576});
 
@@ -327,8 +330,6 @@ void MenuColumn(fs::Scene& s, fs::Object& canvas, MainMenu& menu, DailyBonus& bo
     banners.firstUrl = BuildSettings::promoFirstUrl;
     banners.secondUrl = BuildSettings::promoSecondUrl;
     banners.thirdUrl = BuildSettings::promoThirdUrl;
-    TextAt(s, column, "bannerCaption", "MORE FROM THE MAKERS", A::Top, {0, 124}, {296, 20}, 14, Muted,
-           fs::TextAlign::Left, true);
     banners.promoPanelD = Banner(s, column, banners, 0, &VideoBannerHandler::PromoFirst, "PromoFirst", "promoPanelD");
     banners.promoPanelB = Banner(s, column, banners, 1, &VideoBannerHandler::PromoSecond, "PromoSecond", "promoPanelB");
     banners.promoPanelE = Banner(s, column, banners, 2, &VideoBannerHandler::PromoThird, "PromoThird", "promoPanelE");
@@ -341,19 +342,19 @@ void MenuColumn(fs::Scene& s, fs::Object& canvas, MainMenu& menu, DailyBonus& bo
 
     fs::Button& wheel = MakeButton(s, column, "WheelButton", "", A::Top, {0, 344}, {296, 96}, Blue);
     ShowsOnClick(wheel, "OpenWheel", wheelPanel.panel, true);
-    Icon(s, wheel.object(), "wheelIcon", SharedDailyPanelSprites().wheel, A::Left, {12, 0}, 68);
-    TextAt(s, wheel.object(), "wheelButtonText", "WHEEL OF FORTUNE", A::TopLeft, {90, 14}, {200, 30}, 21, White,
+    Icon(s, wheel.object(), "wheelIcon", SharedDailyPanelSprites().wheel, A::Left, {10, 0}, 62);
+    TextAt(s, wheel.object(), "wheelButtonText", "WHEEL OF FORTUNE", A::TopLeft, {80, 16}, {208, 28}, 17, White,
            fs::TextAlign::Left, true);
-    wheelPanel.timer.hrstime = TextAt(s, wheel.object(), "hrstime", "", A::TopLeft, {90, 46}, {200, 34}, 24, Orange.ToColor(),
-                           fs::TextAlign::Left, true);
+    wheelPanel.timer.hrstime = TextAt(s, wheel.object(), "hrstime", "", A::TopLeft, {80, 48}, {208, 32}, 24,
+                                      Orange.ToColor(), fs::TextAlign::Left, true);
 
     auto& share = s.Create("ShareGame", &menu.object()).Add<ShareGame>();
     Handler(s, column, share, &ShareGame::shareText, "shareText", "SHARE THE GAME", A::Top, {0, 460}, {296, 62},
             PanelDark, "ShareButton");
-    // The desktop's note that the link is on the clipboard, low over the middle of the screen.
-    fs::Object& note = Node(s, canvas, "shareNote", A::Bottom, {0, -40}, {620, 56});
-    Picture(note, sp.panel, {16, 22, 31, 235}).raycastTarget = false;
-    share.note = TextAt(s, note, "shareNoteText", "", A::Center, {0, 1}, {600, 56}, 22, White, fs::TextAlign::Center,
+    // The desktop's note that the link is on the clipboard, under the button.
+    fs::Object& note = Node(s, column, "shareNote", A::Top, {0, 530}, {296, 40});
+    Picture(note, sp.flat, {255, 255, 255, 24}).raycastTarget = false;
+    share.note = TextAt(s, note, "shareNoteText", "", A::Center, {0, 1}, {288, 40}, 14, White, fs::TextAlign::Center,
                         true);
     note.Hide();
     share.notePanel = note;
@@ -383,6 +384,6 @@ DailyPanels BuildDailyPanels(fs::Scene& s, fs::Object& canvas, MainMenu& menu) {
     // The panels first (the column's buttons open them), each over the one before.
     DailyBonus& bonus = DailyBonusPanel(s, canvas, menu, panels);
     const Wheel wheel = WheelPanel(s, canvas, menu, panels);
-    MenuColumn(s, canvas, menu, bonus, wheel);
+    MenuColumn(s, menu, bonus, wheel);
     return panels;
 }
