@@ -22,6 +22,8 @@
 
 using namespace ui;
 using frontend::Icon;
+using frontend::Overlay;
+using frontend::PopupCard;
 using frontend::TextAt;
 
 namespace {
@@ -47,29 +49,6 @@ constexpr PromotedGame PromotedGames[3] = {
 constexpr uint32_t SectorColours[WheelSectorCount] = {0x2faa55, 0x59606e, 0x2f7fe0, 0xf0b020,
                                                       0x1f8a45, 0x59606e, 0xe8a018, 0x3a6ad0};
 constexpr uint32_t AgainColour = 0x9a3aa8;
-
-/// A veil over the whole picture with an opaque card in the middle; the veil is what is shown
-/// and hidden.
-fs::Object& Overlay(fs::Scene& s, fs::Object& parent, const std::string& name, Vec2 cardSize, fs::Object** card) {
-    fs::Object& veil = Veil(s, parent, name);
-    *card = &Card(s, veil, name + "Card", A::Center, {0, 0}, cardSize);
-    return veil;
-}
-
-/// A popup of the popup kit: a light card that grows in over a dimmed screen.
-fs::Popup& PopupCard(fs::Scene& s, fs::Object& parent, const std::string& name, Vec2 size, fs::Object** body) {
-    const Sprites& sp = SharedSprites();
-    fs::Object& pop = Node(s, parent, name, A::Center, {0, 0}, size);
-    auto& popup = pop.Add<fs::Popup>();
-    fs::Object& shadow = Node(s, pop, name + "Shadow", A::Center, {0, 8}, size + Vec2(40));
-    Picture(shadow, sp.shadow).raycastTarget = false;
-    *body = &Node(s, pop, name + "Body", A::Center, {0, 0}, size);
-    Picture(**body, sp.panel, PanelLight);
-    fs::Object& glow = Node(s, **body, name + "Glow", A::Top, {0, -40}, {260, 260});
-    Picture(glow, sp.glow, {255, 210, 80, 170}).raycastTarget = false;
-    pop.Hide();
-    return popup;
-}
 
 fs::Text& InkText(fs::Scene& s, fs::Object& parent, const std::string& name, const std::string& text, Vec2 where,
                   Vec2 offset, Vec2 size, float fontSize, fs::Color color = Ink, bool bold = true) {
