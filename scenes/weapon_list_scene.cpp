@@ -176,8 +176,9 @@ void RifleStrip(fs::Scene& s, fs::Object& panel, WeaponSelection& list) {
 /// The buy panel over a dimmed screen: the rifle's picture, name, level and its two prices.
 void BuyPanel(fs::Scene& s, fs::Object& canvas, WeaponSelection& list) {
     const Sprites& sp = SharedSprites();
-    fs::Object& veil = Veil(s, canvas, "buyPanel");
-    fs::Object& card = Card(s, veil, "buyCard", A::Center, {0, -30}, {680, 440});
+    fs::Object* cardObject = nullptr;
+    fs::Object& veil = frontend::Overlay(s, canvas, "buyPanel", {680, 440}, &cardObject);
+    fs::Object& card = *cardObject;
     TextAt(s, card, "buyCaption", "BUY RIFLE", A::TopLeft, {32, 24}, {300, 26}, 20, Orange.ToColor(),
            fs::TextAlign::Left, true);
     list.buyGunName = TextAt(s, card, "buyGunName", "", A::TopLeft, {32, 52}, {520, 52}, 42, White,
