@@ -21,6 +21,7 @@
 #include "platform/console/console.h"
 #include "platform/core/bounded_queue.h"
 #include "platform/store/preference_store.h"
+#include "platform/store/store_sync.h"
 
 namespace fs {
 namespace {
@@ -387,6 +388,13 @@ private:
 
     bool Write(const Batch& batch) {
         if (batch.empty()) return true;
+        store_sync::BeginWrite();
+        const bool ok = WriteTransaction(batch);
+        store_sync::EndWrite(ok);
+        return ok;
+    }
+
+    bool WriteTransaction(const Batch& batch) {
         std::string err = Exec(db_, "BEGIN IMMEDIATE");
         bool ok = err.empty();
         for (size_t i = 0; ok && i < batch.size(); ++i) {
