@@ -5,6 +5,8 @@
 
 #include "app/app.h"
 #include "app/script.h"
+#include "app/script_physics.h"
+#include "platform/ui/interface.h"
 #include "platform/ui/touch_pad.h"
 
 namespace {
@@ -45,6 +47,18 @@ void AddViewCommands(Script& script, App& app) {
             in.FingerUp(fs::Input::MouseFinger, p);
         });
         app.Step(1);
+        return "";
+    });
+    // Where a widget was drawn last frame, in screen pixels: where a player (or a browser test)
+    // clicks it.
+    script.AddCommand("print-rect", [&app, &script](const std::vector<std::string>& a) -> std::string {
+        if (a.size() != 1) return "print-rect needs an object name";
+        const fs::Object* o = FindNamed(app.engine(), a[0]);
+        if (!o) return "print-rect " + a[0] + ": no object has that name";
+        const fs::PlacedWidget* placed = app.ui().FindPlaced(*o);
+        if (!placed || !o->activeInHierarchy()) return "print-rect " + a[0] + ": it is not shown";
+        const fs::Rect r = placed->ScreenBounds();
+        script.out() << "rect " << a[0] << " = " << r.x << ' ' << r.y << ' ' << r.width << ' ' << r.height << '\n';
         return "";
     });
     script.AddCommand("print-pad", [&app](const std::vector<std::string>& a) -> std::string {
