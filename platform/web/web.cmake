@@ -11,7 +11,9 @@ target_sources(farshot_platform PRIVATE
 target_include_directories(farshot_platform SYSTEM PRIVATE ${FARSHOT_WEB_DEPS}/include/stb)
 # What Emscripten's libc++ 13 and GL headers lack, for every source of the game.
 target_include_directories(farshot_platform SYSTEM PUBLIC ${web}/compat)
-target_compile_options(farshot_platform PUBLIC "$<$<COMPILE_LANGUAGE:CXX>:SHELL:-include ${web}/compat/charconv_float.h>")
+target_compile_options(farshot_platform PUBLIC "$<$<COMPILE_LANGUAGE:CXX>:SHELL:-include ${web}/compat/charconv_float.h>"
+  # clang's words for what the desktop's g++ is told (-Wno-restrict), and for the coroutine header above.
+  -Wno-unknown-warning-option -Wno-deprecated-experimental-coroutine)
 # The game's files are preloaded into the page's file system at these places.
 target_compile_definitions(farshot_platform PRIVATE FARSHOT_SOURCE_ASSETS="/assets")
 
