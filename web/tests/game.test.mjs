@@ -118,6 +118,28 @@ test('a click and a tap on the canvas claim the welcome gift, and a reload keeps
   assert.deepEqual(back.output, ['pref cash = 500', 'pref gold = 5', 'scene = 1 MainMenu', 'shown welcomePanel = false']);
 });
 
+test('hiding the page saves the analytics logs beside the store', { timeout: 300_000 }, async t => {
+  const page = await freshPage(t);
+  const log = '/home/web_user/.local/share/farshot/analytics/game-analytics.log';
+  await page.goto(site.url + query({ 'quick-boot': '' }));
+  // The menu's first commit is saved; the analytics lines written since wait for the next save.
+  await waitForSaves(page, 1);
+  await page.waitForFunction(name => {
+    try { return Module.FS.readFile(name, { encoding: 'utf8' }).includes('"kind"'); } catch { return false; }
+  }, log, { timeout: 60_000, polling: 200 });
+  const saves = await page.evaluate(() => window.farshot.saves);
+  const written = (await readPageFile(page, log)).toString();
+  await page.evaluate(() => {
+    Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => 'hidden' });
+    document.dispatchEvent(new Event('visibilitychange'));
+  });
+  await waitForSaves(page, saves + 1);
+
+  const back = await runToEnd(site, page, { headless: '', frames: 1 });
+  assert.equal(back.exitStatus, 0, back.errors.join('\n'));
+  assert.ok((await readPageFile(page, log)).toString().startsWith(written), 'the first visit\'s analytics lines are gone');
+});
+
 test('the seeded campaign ends thirty complete', { timeout: 600_000 }, async t => {
   const page = await freshPage(t);
   const run = await runToEnd(site, page, { headless: '', autoplay: '1-30', seed: 1 }, 540_000);
