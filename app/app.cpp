@@ -7,6 +7,7 @@
 #include "platform/host/pacing.h"
 #include "platform/paths/paths.h"
 #include "scenes/frontend_ui.h"
+#include "scenes/save_notice.h"
 #include "scenes/scene_registry.h"
 #include "scenes/ui_builder.h"
 #include "state/build_settings.h"
@@ -27,6 +28,7 @@ App::App(const Options& options) : options_(options) {
 
     fs::HostSettings host;
     host.dataDir = options_.dataDir.empty() ? fs::DefaultDataDir() : options_.dataDir;
+    host.assetDir = options_.assetDir;
     const bool fixedTime = options_.headless || options_.offscreen;
     // A fixed-time run repeats exactly for a seed; a player's game gets a fresh one.
     host.seed = options_.seed.value_or(
@@ -49,6 +51,8 @@ App::App(const Options& options) : options_(options) {
     if (options_.headless) {
         headless_ = std::make_unique<fs::HeadlessRenderer>(&interface_);
         engine_->SetRenderer(headless_.get());
+        // Nothing is drawn, but the interface is laid out for the picture a window would have.
+        interface_.SetScreenSize({static_cast<float>(options_.width), static_cast<float>(options_.height)});
     } else {
         fs::WindowDef def;
         def.width = options_.width;
@@ -74,6 +78,8 @@ App::App(const Options& options) : options_(options) {
     if (options_.mission) host_->prefs().Set(keys::currentmission, *options_.mission);
     // The boot scene makes the objects every later scene reaches; starting elsewhere needs them too.
     if (options_.scene != 0) BuildServiceObjects(scenes.kept());
+    // Kept from the start: a data folder that cannot be written is said on the very first frame.
+    BuildSaveNotice(scenes.kept());
     scenes.LoadFirst(options_.scene);
     ok_ = true;
 }
@@ -103,6 +109,9 @@ void App::Frame(int64_t ns) {
         interface_.SetScreenSize(window_->drawableSize());
     }
     input.SetScreenSize(interface_.screenSize());
+    // A game behind another window or minimised is not heard, as a phone's in the background; the
+    // mission also pauses itself (DesktopControls).
+    host_->audio().SetMuted(!input.windowFocused());
     engine_->Frame(ns);
     host_->AfterFrame(ns * 1e-9);
     if (window_) {

@@ -31,16 +31,17 @@ int SaveScreenshot(App& app, int status) {
     return status;
 }
 
-/// Runs --script FILE: its exit status, after the screenshot when one is asked for.
-int RunScript(App& app) {
+/// Runs the --script text (read and checked at start): its exit status, after the screenshot when
+/// one is asked for.
+int RunScript(App& app, const std::string& text) {
     Script script(app, std::cout);
     AddViewCommands(script, app);
-    return SaveScreenshot(app, script.RunFile(app.options().script));
+    return SaveScreenshot(app, script.Run(text, app.options().script));
 }
 
-int RunFixedTime(App& app) {
+int RunFixedTime(App& app, const std::string& scriptText) {
     const Options& o = app.options();
-    if (!o.script.empty()) return RunScript(app);
+    if (!o.script.empty()) return RunScript(app, scriptText);
     int64_t frames = 1;
     if (o.frames)
         frames = *o.frames;
@@ -79,10 +80,10 @@ int RunBot(Options options) {
     return status;
 }
 
-int RunWindowed(App& app) {
+int RunWindowed(App& app, const std::string& scriptText) {
     const Options& o = app.options();
     // A script plays in the window at the fixed frame time, paced to the clock so it can be watched.
-    if (!o.script.empty()) return RunScript(app);
+    if (!o.script.empty()) return RunScript(app, scriptText);
     std::optional<int64_t> frames = o.frames;
     if (!frames && o.seconds) frames = std::llround(*o.seconds * o.fps);
     app.RunRealTime(frames);
@@ -102,12 +103,27 @@ int main(int argc, char** argv) {
         std::cout << HelpText();
         return 0;
     }
+    // The files the run reads and writes are checked before anything opens: a run that would end
+    // in "cannot write" minutes later, or play a script that is a folder, stops here.
+    if (!CheckOptionPaths(*options, error)) {
+        std::cerr << "farshot: " << error << '\n';
+        return 2;
+    }
+    std::string scriptText;
+    if (!options->script.empty()) {
+        auto text = Script::Load(options->script, error);
+        if (!text) {
+            std::cerr << "farshot: --script " << error << '\n';
+            return 2;
+        }
+        scriptText = std::move(*text);
+    }
     if (!options->autoplay.empty()) return RunBot(*options);
     App app(*options);
     if (!app.ok()) {
         for (const std::string& line : app.console().History()) std::cerr << line << '\n';
         return 2;
     }
-    if (options->headless || options->offscreen) return RunFixedTime(app);
-    return RunWindowed(app);
+    if (options->headless || options->offscreen) return RunFixedTime(app, scriptText);
+    return RunWindowed(app, scriptText);
 }

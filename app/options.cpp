@@ -1,6 +1,9 @@
 #include "app/options.h"
 
 #include <charconv>
+#include <filesystem>
+
+#include "platform/assets/assets.h"
 
 namespace {
 
@@ -52,7 +55,7 @@ Modes (the default opens a window):
 
 What to run:
   --scene N             open scene N first (default 0, the boot screen)
-  --mission N           store "currentmission" = N before the first scene opens
+  --mission N           store "currentmission" = N (1 to 30) before the first scene opens
   --quick-boot          the reduced boot screen: no bar and no advert, the menu after 5 s
   --adverts-wait        adverts wait for their close button, as in a window (fixed-time runs
                         otherwise close them by themselves when their time is up)
@@ -61,7 +64,7 @@ What to run:
   --fps F               frames per second of the fixed frame time (default 40)
   --script FILE         run an input script (one command a line), then exit
   --screenshot FILE     save the last frame as a PNG (with --offscreen or a window)
-  --size WxH            window or picture size (default 1280x720)
+  --size WxH            window or picture size, also the layout's with --headless (default 1280x720)
   --autoplay LIST       the bot plays chapter-1 missions (LIST like 1-30 or 4,11), each in a
                         fresh mission scene, and prints how each one ended (with --headless);
                         without --data-dir it plays on a store of its own, not the player's
@@ -74,6 +77,8 @@ Data and logs:
                         (default $XDG_DATA_HOME/farshot or ~/.local/share/farshot)
   --seed S              seed the random numbers (a seed repeats a fixed-time run exactly)
   --log FILE            append every console line to FILE
+  --assets DIR          read the game's own files (the town, the missions' set-ups) from DIR
+                        instead of the folder beside the program (level designers' copies)
   --console             also print console lines on standard output
   --offline             behave as if the device had no network (no adverts, no links)
   --help                show this text
@@ -81,9 +86,11 @@ Data and logs:
 Script commands:
   wait SECONDS | frames N | press NAME | slider OBJECT VALUE | key NAME
   set-int KEY V | set-float KEY V | set-string KEY "V"
-  print pref KEY | print shown OBJECT | print enabled OBJECT | print text OBJECT | print scene
+  print pref KEY | print shown OBJECT | print enabled OBJECT | print text OBJECT | print rect OBJECT
+  print scene
   look CAMERA OBJECT [head|body] | print hit CAMERA
-  screenshot FILE.png | drag PAD DX DY | tap X Y | print-pad PAD
+  screenshot FILE.png | strip FILE.png COUNT SECONDS [COLUMNS]
+  drag PAD DX DY | tap X Y | tap OBJECT | print-pad PAD
 
 In the window: F11 or Alt+Enter fullscreen, ` developer console, L lock the pointer,
 right mouse button look, wheel zoom.
@@ -124,9 +131,9 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             need = "a scene number";
         } else if (a == "--mission") {
             int m = 0;
-            ok = number(m);
+            ok = number(m) && m >= 1 && m <= 30;
             o.mission = m;
-            need = "a mission number";
+            need = "a mission number from 1 to 30";
         } else if (a == "--frames") {
             int64_t f = 0;
             ok = number(f) && f >= 0;
@@ -149,15 +156,17 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             auto v = next();
             ok = v && ParseSize(*v, o.width, o.height);
             need = "WIDTHxHEIGHT";
-        } else if (a == "--data-dir" || a == "--log" || a == "--script" || a == "--screenshot" || a == "--event-log") {
+        } else if (a == "--data-dir" || a == "--log" || a == "--script" || a == "--screenshot" || a == "--event-log" ||
+                   a == "--assets") {
             auto v = next();
             ok = v.has_value() && !v->empty();
             if (ok)
-                (a == "--data-dir"   ? o.dataDir
-                 : a == "--log"      ? o.logFile
-                 : a == "--script"   ? o.script
+                (a == "--data-dir"    ? o.dataDir
+                 : a == "--log"       ? o.logFile
+                 : a == "--script"    ? o.script
                  : a == "--event-log" ? o.eventLog
-                                     : o.screenshot) = *v;
+                 : a == "--assets"    ? o.assetDir
+                                      : o.screenshot) = *v;
             need = "a path";
         } else if (a == "--autoplay") {
             auto v = next();
@@ -193,4 +202,19 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         return std::nullopt;
     }
     return o;
+}
+
+bool CheckOptionPaths(const Options& o, std::string& error) {
+    if (!o.assetDir.empty() && !std::filesystem::is_directory(o.assetDir)) {
+        error = "--assets " + o.assetDir + ": not a folder";
+        return false;
+    }
+    for (auto [option, path] : {std::pair{"--event-log", &o.eventLog}, std::pair{"--screenshot", &o.screenshot}}) {
+        std::string fault;
+        if (!path->empty() && !fs::CanWriteFile(*path, fault)) {
+            error = std::string(option) + " " + *path + ": " + fault;
+            return false;
+        }
+    }
+    return true;
 }

@@ -39,6 +39,8 @@ struct Options {
     AutoplayStrategy strategy = AutoplayStrategy::Kill;
     /// --event-log: where the bot writes what it saw happen (empty = nowhere).
     std::string eventLog;
+    /// --assets: the folder the game's own files are read from (empty = beside the program).
+    std::string assetDir;
 };
 
 /// Reads a mission list such as "1-30", "4,11" or "1-3,7" (missions 1 to 30, in the order given);
@@ -47,5 +49,9 @@ std::optional<std::vector<int>> ParseMissionList(const std::string& text, std::s
 
 /// Parses argv; on a bad option returns std::nullopt with the reason in `error`.
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error);
+/// Checks, before anything runs, that --assets names a folder and that the files the run will
+/// write (--event-log, --screenshot) can be written: false with the option, the path and the
+/// fault in `error`.
+bool CheckOptionPaths(const Options& o, std::string& error);
 /// The --help text.
 std::string HelpText();

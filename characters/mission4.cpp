@@ -2,10 +2,10 @@
 
 #include "characters/bezier_mover.h"
 #include "characters/character_generic_handler.h"
-#include "mission/general.h"
 #include "platform/nav/navigation.h"
 #include "platform/store/preference_store.h"
 #include "state/keys.h"
+#include "state/mission_state.h"
 
 void Mission4::Start() { chutiyap = false; }
 
@@ -31,7 +31,7 @@ fs::Routine Mission4::Explode() {
     CharacterGenericHandler* worker = character.get();
     if (!worker || worker->dead) co_return;
     // The failure comes first, so it stands even though a target is now dead.
-    General::fail = true;
+    GeneralState::fail = true;
     worker->dead = true;
     explode = true;
     if (fs::Object* c = crate.get()) scene().Destroy(*c);
@@ -40,7 +40,7 @@ fs::Routine Mission4::Explode() {
 
 void Chapter1CompletionHandler::Update() {
     for (const auto& t : levelTarget)
-        if (const CharacterGenericHandler* c = t.get(); c && c->dead) General::complete = true;
+        if (const CharacterGenericHandler* c = t.get(); c && c->dead) GeneralState::complete = true;
 }
 
 void MissionCompletionScript::Update() {
@@ -53,8 +53,8 @@ void MissionCompletionScript::Update() {
         if (!c || !c->dead) return;
     }
     if ((n == 4 || n == 11) && Mission4::explode) return;
-    General::complete = true;
-    General::damageOff = true;
+    GeneralState::complete = true;
+    GeneralState::damageOff = true;
 }
 
 void BossCarScript::Start() {

@@ -3,22 +3,21 @@
 // after 5 s of work (and fails the mission if he reaches his escape point); in any other mission
 // the bomb goes off 5 s after he stopped, unless he is dead by then.
 
-#include "platform/core/behaviour.h"
 #include <array>
 #include <vector>
 
+#include "platform/core/behaviour.h"
 #include "platform/core/scene.h"
+#include "state/characters_state.h"
 
 namespace fs {
 class NavMeshAgent;
 }
 class CharacterGenericHandler;
 
-class Mission4 : public fs::Behaviour {
+/// Its outcome flags (`explode`, `chutiyap`) are its `Mission4State`.
+class Mission4 : public fs::Behaviour, public Mission4State {
 public:
-    static inline bool explode = false;   ///< the bomb has gone off
-    static inline bool chutiyap = false;  ///< the worker has finished its work and runs
-
     static constexpr double WorkSeconds = 5;
 
     fs::Template explosion;

@@ -4,9 +4,6 @@
 #include <cstdio>
 
 #include "characters/character_generic_handler.h"
-#include "characters/mission4.h"
-#include "frontend/loading_between_scenes.h"
-#include "frontend/main_menu.h"
 #include "mission/action_bullet.h"
 #include "mission/player_controller.h"
 #include "mission/raycasting.h"
@@ -17,10 +14,17 @@
 #include "platform/core/time.h"
 #include "platform/random/random.h"
 #include "platform/store/preference_store.h"
+#include "platform/ui/shown.h"
 #include "services/admob_ads_manager.h"
 #include "services/fire_base_init.h"
+#include "state/characters_state.h"
+#include "state/frontend_state.h"
 #include "state/keys.h"
 #include "state/scenes.h"
+
+using fs::SetShown;
+using fs::SetText;
+using fs::Shown;
 
 namespace {
 
@@ -31,24 +35,6 @@ bool FiresBack(int mission) {
     for (int m : EnemyFireMissions)
         if (m == mission) return true;
     return false;
-}
-
-void SetShown(const fs::Ref<fs::Object>& o, bool on) {
-    if (fs::Object* obj = o.get()) obj->SetActive(on);
-}
-
-template <class W>
-void SetShown(const fs::Ref<W>& w, bool on) {
-    if (W* c = w.get()) c->object().SetActive(on);
-}
-
-bool Shown(const fs::Ref<fs::Object>& o) {
-    const fs::Object* obj = o.get();
-    return obj && obj->activeInHierarchy();
-}
-
-void SetText(const fs::Ref<fs::Text>& t, const std::string& s) {
-    if (fs::Text* text = t.get()) text->SetText(s);
 }
 
 void Analytics(const std::string& event) {
@@ -83,7 +69,7 @@ void General::Awake() {
         if (fs::Slider* v = volumeBar.get()) v->SetValue(a->volume());
     }
     nextBool = false;
-    Mission4::explode = false;
+    Mission4State::explode = false;
     completionCash = completionGold = overallXp = bonusCash = bonusGold = 0;
     Player_Controller::chaosNow = false;
     LevelStarter();
@@ -173,17 +159,17 @@ void General::Update() {
     if (audioOut) prefs().Set(keys::volume, audioOut->volume());
     // 10. Quality.
     // Choices 1, 2, 3 are the engine's levels 0, 2 and 4; any other value changes nothing.
-    if (MainMenu::qualityLevel >= 1 && MainMenu::qualityLevel <= 3) {
-        const int q = MainMenu::qualityLevel;
+    if (MainMenuState::qualityLevel >= 1 && MainMenuState::qualityLevel <= 3) {
+        const int q = MainMenuState::qualityLevel;
         engine().display().qualityLevel = (q - 1) * 2;
         SetShown(qualityLevel1, q == 1);
         SetShown(qualityLevel2, q == 2);
         SetShown(qualityLevel3, q == 3);
     }
     // 11. Look sensitivity: the stored value, then the slider's, then the pad's.
-    MainMenu::sensitivity = prefs().Get(keys::sensitivity);
+    MainMenuState::sensitivity = prefs().Get(keys::sensitivity);
     if (fs::Slider* s = sensitivitybar.get()) prefs().Set(keys::sensitivity, s->value());
-    if (fs::TouchPad* pad = cameraMover.get()) pad->sensitivity = Shown(scopePanel) ? ScopedSensitivity : MainMenu::sensitivity;
+    if (fs::TouchPad* pad = cameraMover.get()) pad->sensitivity = Shown(scopePanel) ? ScopedSensitivity : MainMenuState::sensitivity;
 
     // 12-13. The outcome. A mission both won and lost is lost: a failure is never paid as a win.
     const bool won = complete && !fail;
@@ -213,7 +199,7 @@ void General::Update() {
     }
     // 14-15. Rewarded adverts pay here, on the frame after their reward.
     if (doubleRewardedAdSeen) {
-        prefs().Set(keys::cash, prefs().Get(keys::cash) + temp);
+        prefs().Add(keys::cash, temp);
         if (fs::Button* b = claimButton.get()) b->SetInteractable(false);
         doubleRewardedAdSeen = false;
     }
@@ -356,9 +342,9 @@ void General::CompleteFunction() {
         LevelCompletionRewards();
         SetText(tempText, std::to_string(temp));
         SetText(doubleMoneyText, std::to_string(2 * temp));
-        prefs().Set(keys::gold, prefs().Get(keys::gold) + totalGold);
-        prefs().Set(keys::cash, prefs().Get(keys::cash) + totalCash);
-        prefs().Set(keys::xp, prefs().Get(keys::xp) + overallXp);
+        prefs().Add(keys::gold, totalGold);
+        prefs().Add(keys::cash, totalCash);
+        prefs().Add(keys::xp, overallXp);
         once = true;
     }
     SetText(basicCash, std::to_string(completionCash));
@@ -385,7 +371,10 @@ void General::PauseFunction() {
     if (fs::Audio* a = audioSystem()) a->SetPaused(true);
     if (AdmobAdsManager* ads = AdmobAdsManager::Instance.get()) ads->ShowInterstitial();
     SetShown(pauseUi, true);
-    Invoke([this] { timeScale(); }, 0.1);
+    // The freeze comes 0.1 s later; a resume in between has already let the game run on.
+    Invoke([this] {
+        if (pause) timeScale();
+    }, 0.1);
 }
 
 void General::timeScale() {
@@ -409,16 +398,24 @@ void General::SettingsFunction() {
 }
 
 void General::SettingsClose() {
+    SetShown(settingsUi, false);
+    if (pause) {
+        // Opened from the pause panel: back to it, still frozen. Running on behind a panel that
+        // says PAUSED would lose the mission unseen.
+        if (fs::Audio* a = audioSystem()) a->SetPaused(true);
+        time().SetTimeScale(0);
+        SetShown(pauseUi, true);
+        return;
+    }
     if (fs::Audio* a = audioSystem()) a->SetPaused(false);
     time().SetTimeScale(1);
-    SetShown(settingsUi, false);
 }
 
 void General::RestartFunction() { scenes().Load(scenes().activeNumber()); }
 
 void General::MainMenuFunction() {
     if (AdmobAdsManager* ads = AdmobAdsManager::Instance.get()) ads->ShowInterstitial();
-    LoadingBetweenScenesScript::LevelToLoad = scenes::MainMenu;
+    LoadingBetweenScenesScriptState::LevelToLoad = scenes::MainMenu;
     scenes().Load(scenes::LoadingBetweenScenes);
 }
 
@@ -471,15 +468,15 @@ void General::NextFunctionSkip() {
 }
 
 void General::LowQuality() {
-    MainMenu::qualityLevel = 1;
+    MainMenuState::qualityLevel = 1;
     prefs().Set(keys::quality, 1);
 }
 void General::MediumQuality() {
-    MainMenu::qualityLevel = 2;
+    MainMenuState::qualityLevel = 2;
     prefs().Set(keys::quality, 2);
 }
 void General::HighQuality() {
-    MainMenu::qualityLevel = 3;
+    MainMenuState::qualityLevel = 3;
     prefs().Set(keys::quality, 3);
 }
 void General::MusicOf() { prefs().Set(keys::Music, 1); }

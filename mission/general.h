@@ -11,6 +11,7 @@
 #include "platform/ui/layout.h"
 #include "platform/ui/touch_pad.h"
 #include "platform/ui/widgets.h"
+#include "state/mission_state.h"
 
 namespace fs {
 class Animator;
@@ -19,20 +20,9 @@ class CharacterGenericHandler;
 class MediationHandler;
 class Player_Controller;
 
-class General : public fs::Behaviour {
+/// The cross-scene flags (`complete`, `fail`, `Instence`, ...) are its `GeneralState`.
+class General : public fs::Behaviour, public GeneralState {
 public:
-    // --- cross-scene state ------------------------------------------------------------------
-    static inline fs::Ref<General> Instence;          ///< the controller of the running mission scene
-    static inline bool complete = false;              ///< the mission is won
-    static inline bool fail = false;                  ///< the mission is lost
-    static inline bool pause = false;                 ///< the pause panel is open
-    static inline bool nextBool = false;              ///< the main menu opens on the mission list
-    static inline bool damageOff = false;             ///< the player-damage routine ends at its next cycle
-    static inline bool doubleRewardedAdClicked = false;
-    static inline bool doubleRewardedAdSeen = false;
-    static inline bool skipRewardedAdClicked = false;
-    static inline bool skipRewardedAdSeen = false;
-
     // --- the rules' numbers --------------------------------------------------------------------
     static constexpr float HitDamage = 15;
     static constexpr float HitDamageMission14 = 52;

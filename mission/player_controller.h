@@ -8,20 +8,16 @@
 #include "platform/audio/audio.h"
 #include "platform/core/behaviour.h"
 #include "platform/ui/widgets.h"
+#include "state/mission_state.h"
 
 namespace fs {
 class Animation;
 class Camera;
 }  // namespace fs
 
-class Player_Controller : public fs::Behaviour {
+/// The alarm and the shot flags (`chaosNow`, `shootNow`, `detected`) are its `Player_ControllerState`.
+class Player_Controller : public fs::Behaviour, public Player_ControllerState {
 public:
-    static inline bool chaosNow = false;  ///< the alarm: the enemies know where the player is
-    static inline bool shootNow = false;  ///< a shot waits for hit detection
-    /// 1: the cross-hair rests on a character while at most one target lives; 0: anything else;
-    /// 2: the bullet camera has hit.
-    static inline int detected = 0;
-
     static constexpr float TriggerDelay = 0.2f;
     static constexpr float AlarmDelay = 2.0f;
     static constexpr float ScopeDelay = 0.3f;

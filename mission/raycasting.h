@@ -7,16 +7,11 @@
 #include "platform/core/behaviour.h"
 #include "platform/core/math.h"
 #include "platform/core/scene.h"
+#include "state/mission_state.h"
 
-class Raycasting : public fs::Behaviour {
+/// The shot's bookkeeping (`shoot`, `headShot`, `numberOfTargets`, ...) is its `RaycastingState`.
+class Raycasting : public fs::Behaviour, public RaycastingState {
 public:
-    static inline bool shoot = false;     ///< a bullet-camera shot is to be spawned
-    static inline fs::Vec3 target{0};     ///< where the ray met the last living target
-    static inline bool bodyShot = false;  ///< a bullet-camera shot is on its way
-    static inline bool headShot = false;  ///< the last kill was a head shot
-    static inline fs::Ref<fs::Object> targetparent;  ///< parent of the collider the ray met
-    static inline int numberOfTargets = 0;           ///< living targets of the mission
-
     static constexpr float RayLength = 10000;
     /// Layers the aiming ray passes through (the bullet and the player's own rifle).
     static constexpr int IgnoreRaycastLayer = 2;

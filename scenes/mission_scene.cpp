@@ -1,8 +1,10 @@
 #include "scenes/mission_scene.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <cstdio>
 #include <string>
 
@@ -10,7 +12,6 @@
 #include "characters/bezier_mover.h"
 #include "characters/character_generic_handler.h"
 #include "characters/characters_ai.h"
-#include "characters/do_not_kill_cafcs.h"
 #include "characters/mission4.h"
 #include "characters/ragdoll.h"
 #include "characters/scene_behaviours.h"
@@ -19,6 +20,7 @@
 #include "content/shapes.h"
 #include "content/town.h"
 #include "mission/action_bullet.h"
+#include "mission/do_not_kill_cafcs.h"
 #include "mission/general.h"
 #include "mission/player_controller.h"
 #include "mission/raycasting.h"
@@ -31,10 +33,14 @@
 #include "platform/render/effects.h"
 #include "platform/render/environment.h"
 #include "platform/ui/touch_pad.h"
+#include "platform/store/preference_store.h"
+#include "scenes/bullet_flight_look.h"
 #include "scenes/mission_parts.h"
+#include "scenes/mission_refusal.h"
 #include "scenes/mission_setup.h"
 #include "scenes/ui_builder.h"
 #include "scenes/world_layout.h"
+#include "state/keys.h"
 
 using fs::Vec2;
 using fs::Vec3;
@@ -55,7 +61,11 @@ public:
     std::vector<fs::Ref<fs::Object>> levels;
     fs::Ref<CharacterGenericHandler> m25, m29_1, m29_2;
     fs::Ref<MissionCompletionScript> completion;
+    /// Each mission's set-up by number, as read (empty: it could not be read whole).
+    std::array<std::optional<MissionSetup>, 31> read;
     std::vector<MissionSetup> setups;
+    /// Why the mission being played cannot be: a damaged town or set-up (empty when it can).
+    std::string refusal;
 };
 
 MissionBuild& Shared(fs::Scene& s) {
@@ -153,6 +163,20 @@ void StageWorld(fs::Scene& s) {
     fs::Object& root = s.Create("MissionScene");
     MissionBuild& b = root.Add<MissionBuild>();
     b.world = BuildWorld(s);
+    // The set-ups are read with the town, so that a mission whose files are damaged is refused
+    // before anything is built for it.
+    fs::Console& console = s.engine().services().console;
+    if (const fs::Assets* assets = s.engine().services().assets)
+        for (int n = 1; n <= 30; ++n) b.read[static_cast<size_t>(n)] = LoadMissionSetup(n, *assets, console);
+    const int n = s.engine().services().prefs.Get(keys::currentmission);
+    if (!b.world.loaded) {
+        b.refusal = "The town's layout is damaged (" + std::string(WorldAsset) +
+                    "). Reinstalling the game puts it right.";
+    } else if (n >= 1 && n <= 30 && !b.read[static_cast<size_t>(n)]) {
+        b.refusal = "Its set-up is damaged (" + MissionSetupAsset(n) +
+                    "). Reinstalling the game puts it right; the other missions can still be played.";
+    }
+    if (!b.refusal.empty()) return;
 
     fs::Environment& env = s.System<fs::Environment>();
     env.fogStart = 160;
@@ -168,6 +192,7 @@ void StageWorld(fs::Scene& s) {
 // --- stage 2: the navigation mesh -------------------------------------------------------------------
 
 void StageNavigation(fs::Scene& s) {
+    if (!Shared(s).refusal.empty()) return;
     fs::NavMeshBuildSettings nav;
     nav.boundsMin = {-180, -2, -20};
     nav.boundsMax = {180, 20, 265};
@@ -220,20 +245,26 @@ fs::Template BulletTemplate() {
         whoosh.loop = true;
         whoosh.playOnAwake = true;
 
-        // The follow camera rides just behind and above the bullet.
+        // The follow camera circles the bullet on the unscaled clock, from beside its nose to just
+        // behind it; air streams past it meanwhile.
         fs::Object& follow = s.Create("followCamera", &o);
         follow.SetLocalPosition({0.1f, 0.07f, -0.45f});
         follow.SetLocalRotation(fs::LookRotation(Vec3(0, 0, 3) - Vec3(0.1f, 0.07f, -0.45f)));
+        follow.Add<BulletFollowCamera>();
+        o.Add<BulletSlipstream>();
         auto& fc = follow.Add<fs::Camera>();
+        fc.cullingMask = ~fs::LayerBit(layers::FirstPerson);  // the player's rifle stays out of the shot
         fc.fieldOfView = 34;
         fc.nearClip = 0.02f;
         fc.depth = 5;
         bullet.mainCamera = &follow;
-        // The impact camera watches the hit from the side.
+        // The impact camera watches the hit from the side, then keeps the falling body in frame.
         fs::Object& impact = s.Create("impactCamera", &o);
+        impact.Add<BulletImpactCamera>();
         impact.SetLocalPosition({0.9f, 0.25f, 0.5f});
         impact.SetLocalRotation(fs::LookRotation(Vec3(0, 0, 0.9f) - Vec3(0.9f, 0.25f, 0.5f)));
         auto& ic = impact.Add<fs::Camera>();
+        ic.cullingMask = ~fs::LayerBit(layers::FirstPerson);
         ic.fieldOfView = 45;
         ic.nearClip = 0.02f;
         ic.depth = 6;
@@ -246,6 +277,7 @@ fs::Template BulletTemplate() {
 
 void StageSniper(fs::Scene& s) {
     MissionBuild& b = Shared(s);
+    if (!b.refusal.empty()) return;
     const Sounds& snd = SharedSounds();
 
     fs::Object& player = s.Create("Player");
@@ -344,9 +376,9 @@ content::HeldItem ItemOf(const std::string& item) {
     return content::HeldItem::None;
 }
 
-/// The body a dead man leaves: the ragdoll, its pool of blood shown by `Ragdoll` (passers-by) or
-/// `RagdollHandler` (targets) once it has fallen, and a splash of blood that faces the player's view
-/// for a moment where the shot struck.
+/// The body a dead man leaves: the ragdoll, and its pool of blood shown by `Ragdoll` (passers-by)
+/// or `RagdollHandler` (targets) once it has fallen, spreading on the ground; the bullet camera's
+/// kill also takes its wound and is thrown by the shot.
 fs::Template BleedingRagdoll(content::RagdollDef def, bool target) {
     def.bloodLift = target ? 0.02f : 0.2f;  // RagdollHandler lays the pool at its marker, Ragdoll 0.2 below
     return [def, target](fs::Scene& s) -> fs::Object& {
@@ -362,18 +394,8 @@ fs::Template BleedingRagdoll(content::RagdollDef def, bool target) {
             r.blood = pool;
             r.bloodPoint = mark;
         }
-        fs::Object& splash = s.Create("bloodSplash", &body);
-        splash.SetLocalPosition({0, 1.3f, 0});
-        static const fs::MeshRef splat = [] {
-            fs::Mesh m;
-            content::Append(m, content::Cylinder(0.22f, 0.004f, 9, {150, 12, 14, 255}), fs::Vec3(0), fs::Euler(90, 0, 0));
-            content::Append(m, content::Cylinder(0.12f, 0.006f, 7, {110, 4, 6, 255}), {0.08f, 0.06f, -0.003f},
-                            fs::Euler(90, 0, 0));
-            return content::Share(std::move(m));
-        }();
-        splash.Add<fs::MeshRenderer>(splat, Glowing({0.55f, 0.04f, 0.05f, 1}));
-        splash.Add<BillBoard>();
-        splash.Add<AutoDestroy>();
+        if (pool) pool->Add<BloodSpread>();
+        body.Add<BulletWound>();
         return body;
     };
 }
@@ -529,12 +551,12 @@ fs::Object& BuildLevel(fs::Scene& s, fs::Object& parent, const MissionSetup& m, 
 
 void StageMissions(fs::Scene& s) {
     MissionBuild& b = Shared(s);
-    fs::Console& console = s.engine().services().console;
+    if (!b.refusal.empty()) return;
     fs::Object& scripts = s.Create("missionScripts");
     b.completion = scripts.Add<MissionCompletionScript>();
     fs::Object& levels = s.Create("levels");
     for (int n = 1; n <= 30; ++n) {
-        std::optional<MissionSetup> m = LoadMissionSetup(n, console);
+        std::optional<MissionSetup>& m = b.read[static_cast<size_t>(n)];
         if (!m) {
             // A set-up that cannot be read shows nothing rather than something broken.
             fs::Object& empty = s.Create("mission" + std::to_string(n) + "Setup", &levels);
@@ -556,6 +578,10 @@ std::vector<fs::SceneStage> MissionSceneStages() {
         StageMissions,
         [](fs::Scene& s) {
             MissionBuild& b = Shared(s);
+            if (!b.refusal.empty()) {
+                BuildMissionRefusal(s, s.engine().services().prefs.Get(keys::currentmission), b.refusal);
+                return;
+            }
             MissionSceneParts parts;
             parts.player = b.player;
             parts.eye = b.eye;

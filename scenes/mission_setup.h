@@ -10,6 +10,7 @@
 #include "platform/core/math.h"
 
 namespace fs {
+class Assets;
 class Console;
 }
 
@@ -77,8 +78,11 @@ struct MissionSetup {
     const CharacterSetup* Find(const std::string& name) const;
 };
 
-/// Reads a set-up from JSON text. On any fault it writes one console line naming `source` and the
-/// field, and answers std::nullopt: the mission then shows no set-up rather than a broken one.
+/// Reads a set-up from JSON text. On any fault (a field missing, of the wrong kind or out of its
+/// range, or a set-up the mission could never end with) it writes one console line naming `source`
+/// and the field, and answers std::nullopt: that mission is not played rather than played broken.
 std::optional<MissionSetup> ParseMissionSetup(const std::string& text, const std::string& source, fs::Console& console);
-/// Reads assets/missions/mNN.json (NN = two digits).
-std::optional<MissionSetup> LoadMissionSetup(int mission, fs::Console& console);
+/// The asset that holds mission `mission`'s set-up: "missions/mNN.json" (NN = two digits).
+std::string MissionSetupAsset(int mission);
+/// Reads mission `mission`'s set-up from `assets`.
+std::optional<MissionSetup> LoadMissionSetup(int mission, const fs::Assets& assets, fs::Console& console);

@@ -11,13 +11,19 @@ class Object;
 class Scene;
 }  // namespace fs
 
+/// The asset that lays the town out.
+inline constexpr const char* WorldAsset = "world.json";
+
 struct WorldInfo {
     fs::Vec3 vantagePosition{0, 21.7f, 5.5f};  ///< where the sniper's eye is
     float vantageYaw = 0;
-    bool loaded = false;
+    bool loaded = false;  ///< the layout was read whole and the town built
+    std::string source;   ///< where the layout was read from
+    std::string fault;    ///< why it was not, when it was not
 };
 
-/// Builds the town into `scene` under one root object named "Town". A malformed layout writes a
-/// console line naming the file and the field and builds what it could read.
+/// Builds the town into `scene` under one root object named "Town", from the scene's assets. A
+/// layout that cannot be read whole (missing, cut short, a field missing, of the wrong kind or out
+/// of its range) writes one console line naming the file and the fault and builds no town at all.
 WorldInfo BuildWorld(fs::Scene& scene);
 

@@ -2,12 +2,16 @@
 // The standard set of services a game runs on, made in one place for the runners and the tests:
 // the SQLite preference store in the data folder, the seeded generator, input, the analytics
 // services, the advertising service and the network.
+//
+// Standard error hears (console or not) when the data folder cannot take the player's progress at
+// the start, and which changes could not be saved at the end.
 
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "platform/ads/ads.h"
+#include "platform/assets/assets.h"
 #include "platform/analytics/analytics.h"
 #include "platform/audio/audio.h"
 #include "platform/bridge/bridge.h"
@@ -35,6 +39,8 @@ struct HostSettings {
     bool soundDevice = false;
     /// Seconds of mixed sound kept in memory (tests listen to it; fixed-time runs keep none).
     double soundKeepSeconds = 30;
+    /// The folder the game's own files are read from; empty = the one beside the program.
+    std::string assetDir;
 };
 
 class ServiceHost {
@@ -52,6 +58,7 @@ public:
     DeviceBridge& bridge() { return bridge_; }
     WebRequests& web() { return *web_; }
     Audio& audio() { return *audio_; }
+    const Assets& assets() const { return assets_; }
     /// After every frame of `realSeconds`: the sound catches up (voices that ended, the mix).
     void AfterFrame(double realSeconds) { audio_->Update(realSeconds); }
     ads::Service& ads() { return *ads_; }
@@ -62,8 +69,10 @@ public:
     void Flush();
 
 private:
+    std::string dataDir_;
     std::unique_ptr<PreferenceStore> prefs_;
     Random random_;
+    FolderAssets assets_;
     Input input_;
     Network network_;
     DeviceBridge bridge_;

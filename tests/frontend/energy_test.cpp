@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <optional>
 #include <string>
 
@@ -171,6 +172,13 @@ TEST(Energy, AnUnreadableReferenceCountsAsLongAgoAndSaysSo) {
     EXPECT_EQ(e.energy(), 10);
     EXPECT_TRUE(e.f.game().console().Contains("energyTime"));
     EXPECT_TRUE(e.f.game().console().Contains("yesterday-ish"));
+}
+
+TEST(Energy, AStoredEnergyAtTheLargestWholeNumberIsLeftAsItIs) {
+    EnergyScreen e(INT_MAX, TimeSpan::FromMinutes(600));
+    e.f.Frames(2);
+    EXPECT_EQ(e.energy(), INT_MAX) << "no refill wraps it round";
+    EXPECT_EQ(e.title(), "ENERGY FULL");
 }
 
 }  // namespace

@@ -146,7 +146,9 @@ TEST(SceneLoading, AKeptTreeKeepsEveryPartWhateverOrderItIsMadeIn) {
         ASSERT_TRUE(ref) << "the part made after the root moved went with the first scene";
         EXPECT_EQ(&ref->scene(), &game.engine().scenes().kept());
         EXPECT_NE(game.engine().scenes().FindByName("card"), nullptr);
-        if (c.buildScope) EXPECT_EQ(ref->seen, 7) << "in a build scope Awake sees the fields set after Add";
+        if (c.buildScope) {
+            EXPECT_EQ(ref->seen, 7) << "in a build scope Awake sees the fields set after Add";
+        }
     }
 }
 

@@ -2,6 +2,9 @@
 // The mission intro: a camera flight over the mission's area, slowed down while the dialog box
 // slides in and types the briefing letter by letter, then the objective. When the flight ends the
 // player's controls and sniper camera come on (and, in mission 1, the tutorial starts).
+//
+// It lives with the mission controller rather than with the characters: it works the controller's
+// own dialog box and control panel and the sniper's camera.
 
 #include <string>
 

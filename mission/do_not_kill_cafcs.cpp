@@ -1,4 +1,4 @@
-#include "characters/do_not_kill_cafcs.h"
+#include "mission/do_not_kill_cafcs.h"
 
 #include "characters/bezier_mover.h"
 #include "mission/general.h"

@@ -1,4 +1,4 @@
-#include "characters/cut_scene.h"
+#include "mission/cut_scene.h"
 
 #include "campaign/chapter1_catalogue.h"
 #include "campaign/region_selection.h"

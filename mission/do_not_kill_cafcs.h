@@ -1,6 +1,9 @@
 #pragma once
 // A passer-by or a hostage the player must not shoot: walks, flees on the alarm, leaves the scene
 // at its destination, and fails the mission with "OH! You Killed an INNOCENT" when shot.
+//
+// It lives with the mission controller rather than with the characters: hit detection marks it
+// dead, and it writes the controller's own fail-reason line.
 
 #include <optional>
 #include <string>
