@@ -12,10 +12,15 @@ try {
   // Every frame ends by copying the finished picture to the canvas: count those copies.
   await page.waitForFunction(() => typeof GLctx !== 'undefined' && GLctx, null, { timeout: 120_000 });
   await page.evaluate(() => {
-    const blit = GLctx.blitFramebuffer.bind(GLctx);
+    const bind = GLctx.bindFramebuffer.bind(GLctx), blit = GLctx.blitFramebuffer.bind(GLctx);
+    let toCanvas = false;
     window.farshotFrames = 0;
+    GLctx.bindFramebuffer = (target, framebuffer) => {
+      if (target !== GLctx.READ_FRAMEBUFFER) toCanvas = framebuffer === null;
+      return bind(target, framebuffer);
+    };
     GLctx.blitFramebuffer = (...a) => {
-      if (GLctx.getParameter(GLctx.DRAW_FRAMEBUFFER_BINDING) === null) ++window.farshotFrames;
+      if (toCanvas) ++window.farshotFrames;
       return blit(...a);
     };
   });

@@ -140,6 +140,18 @@ test('hiding the page saves the analytics logs beside the store', { timeout: 300
   assert.ok((await readPageFile(page, log)).toString().startsWith(written), 'the first visit\'s analytics lines are gone');
 });
 
+test('adverts load only while the browser says it is online', { timeout: 300_000 }, async t => {
+  const requested = async online => {
+    const page = await freshPage(t);
+    if (!online) await page.addInitScript(() => Object.defineProperty(navigator, 'onLine', { get: () => false }));
+    const run = await runToEnd(site, page, { headless: '', frames: 200, console: '', 'data-dir': '/tmp/ads' });
+    assert.equal(run.exitStatus, 0, run.errors.join('\n'));
+    return run.output.includes('QX >> Admob:iad:LoadRequest');
+  };
+  assert.equal(await requested(true), true);
+  assert.equal(await requested(false), false);
+});
+
 test('the seeded campaign ends thirty complete', { timeout: 600_000 }, async t => {
   const page = await freshPage(t);
   const run = await runToEnd(site, page, { headless: '', autoplay: '1-30', seed: 1 }, 540_000);
