@@ -52,7 +52,6 @@ target_link_options(farshot_platform INTERFACE
   "SHELL:-s EXPORTED_RUNTIME_METHODS=['FS','addRunDependency','removeRunDependency']"
   "SHELL:-s EXPORTED_FUNCTIONS=['_main','_farshot_store_try_hold','_farshot_store_release','_farshot_fetch_done']"
   "SHELL:-s EXIT_RUNTIME=1" "SHELL:-s ENVIRONMENT=web,worker" "SHELL:-s MINIFY_HTML=0"
-  -lidbfs.js
   "SHELL:--shell-file ${web}/shell.html"
   ${preload_options} "SHELL:--exclude-file *.png"
 )
