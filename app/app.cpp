@@ -4,6 +4,7 @@
 #include <cmath>
 #include <thread>
 
+#include "platform/host/pacing.h"
 #include "platform/paths/paths.h"
 #include "scenes/daily_panels.h"
 #include "scenes/frontend_ui.h"
@@ -142,9 +143,12 @@ void App::Step(int64_t count) {
     auto due = std::chrono::steady_clock::now();
     for (int64_t i = 0; i < count && !engine_->quitRequested(); ++i) {
         Frame(frameNs_);
-        if (!paced) continue;
+        if (!paced) {
+            fs::LetHostRun();
+            continue;
+        }
         due += std::chrono::nanoseconds(frameNs_);
-        if (std::chrono::steady_clock::now() < due) std::this_thread::sleep_until(due);
+        fs::SleepUntil(due);
     }
 }
 
@@ -158,7 +162,6 @@ void App::RunRealTime(std::optional<int64_t> maxFrames) {
         Frame(n == 0 ? frameNs_ : ns);
         // The game asks for 40 frames a second; sleep off what the frame did not use.
         const int fps = engine_->display().targetFrameRate > 0 ? engine_->display().targetFrameRate : 40;
-        const auto due = now + std::chrono::nanoseconds(1'000'000'000 / fps);
-        if (Clock::now() < due) std::this_thread::sleep_until(due);
+        fs::SleepUntil(now + std::chrono::nanoseconds(1'000'000'000 / fps));
     }
 }

@@ -10,6 +10,7 @@
 #include "app/script.h"
 #include "app/script_physics.h"
 #include "platform/render/renderer.h"
+#include "platform/ui/interface.h"
 #include "platform/ui/touch_pad.h"
 
 namespace {
@@ -76,8 +77,9 @@ void AddViewCommands(Script& script, App& app) {
     // X, Y: reference pixels from the safe area's top-left corner (the 1280x720 layout's own on a
     // 16:9 window); OBJECT: the middle of that object as the last frame drew it, on any shape.
     // "tap": a finger goes down and up in one frame; "click": the mouse's left button does.
-    for (const auto& [name, finger] : {std::pair{"tap", ScriptFinger}, std::pair{"click", fs::Input::MouseFinger}}) {
+    for (const auto& [name, id] : {std::pair{"tap", ScriptFinger}, std::pair{"click", fs::Input::MouseFinger}}) {
         const std::string command = name;
+        const auto finger = id;  // a copy to capture: the web build's clang 14 captures no structured binding
         script.AddCommand(command, [&app, command, finger](const std::vector<std::string>& a) -> std::string {
             float x = 0, y = 0;
             fs::Vec2 p{0};
@@ -105,6 +107,18 @@ void AddViewCommands(Script& script, App& app) {
         const bool focused = a[0] == "gained";
         app.NextFrameInput([focused](fs::Input& in) { in.SetWindowFocused(focused); });
         app.Step(1);
+        return "";
+    });
+    // Where a widget was drawn last frame, in screen pixels: where a player (or a browser test)
+    // clicks it.
+    script.AddCommand("print-rect", [&app, &script](const std::vector<std::string>& a) -> std::string {
+        if (a.size() != 1) return "print-rect needs an object name";
+        const fs::Object* o = FindNamed(app.engine(), a[0]);
+        if (!o) return "print-rect " + a[0] + ": no object has that name";
+        const fs::PlacedWidget* placed = app.ui().FindPlaced(*o);
+        if (!placed || !o->activeInHierarchy()) return "print-rect " + a[0] + ": it is not shown";
+        const fs::Rect r = placed->ScreenBounds();
+        script.out() << "rect " << a[0] << " = " << r.x << ' ' << r.y << ' ' << r.width << ' ' << r.height << '\n';
         return "";
     });
     script.AddCommand("print-pad", [&app](const std::vector<std::string>& a) -> std::string {

@@ -29,6 +29,7 @@
 #include "platform/console/console.h"
 #include "platform/core/bounded_queue.h"
 #include "platform/store/preference_store.h"
+#include "platform/store/store_sync.h"
 
 namespace fs {
 
@@ -585,8 +586,10 @@ private:
     /// Writes everything waiting in one transaction; kept for the next try when the disk refuses.
     void SaveWaiting() {
         Fault f;
+        store_sync::BeginWrite();
         if (!db_) f = connect_ == Connect::Create ? CreateFresh() : OpenForWriting();
         if (!f) f = Write();
+        store_sync::EndWrite(!f);
         if (f) {
             const SaveHealth h = HealthOf(f);
             if (static_cast<int>(h) != health_.load()) {

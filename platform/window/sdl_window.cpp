@@ -51,7 +51,9 @@ public:
         offscreen_ = def.offscreen;
         // Video starts once, on the driver chosen here: starting it a second time drops the display
         // connection and opens another, which a busy display server can refuse.
+#ifndef __EMSCRIPTEN__
         if (offscreen_) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+#endif  // a page has one driver, its canvas; a fixed-time run draws there too
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             console_.Log(std::string("video: cannot start SDL video: ") + SDL_GetError());
             return false;
