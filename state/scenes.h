@@ -11,6 +11,9 @@ inline constexpr int LoadingBetweenScenes = 4;  ///< between-scenes loader (load
 inline constexpr int RegionLoading = 5;         ///< loading screen for a region level
 inline constexpr int RegionLevel = 6;           ///< region level scene
 
+// The screens the game's rules leave to scene data.
+inline constexpr int RegionLevels = 9;  ///< the region level screen (`LevelsHandler`)
+
 // Developer scenes.
 inline constexpr int HumanoidParade = 11;  ///< the town's people by role and by clip, and a ragdoll
 inline constexpr int AdsTest = 12;         ///< every advert call on a button
