@@ -46,6 +46,7 @@ void Player_Controller::Start() {
     ready = true;
     scopePoint = FindWithTag("scopepoint");
     detected = 0;
+    shotsFired = 0;
 }
 
 void Player_Controller::Update() {
@@ -152,6 +153,7 @@ fs::Routine Player_Controller::Fire() {
     if (!ready) co_return;  // the shot is lost
     if (fs::AudioSource* g = gunSounds.get()) g->PlayOneShot(sniperShoot);
     shootNow = true;
+    ++shotsFired;
     StartRoutine(RaiseAlarm());
     if (fs::Object* m = muzzle.get()) {
         m->Show();
