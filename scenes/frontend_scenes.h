@@ -3,7 +3,10 @@
 // loading screen (2) and the between-scenes loader (4). Objects are named after the fields that
 // refer to them, so scripts and tests find them by those names.
 
+#include <string>
+
 namespace fs {
+class Object;
 class Scene;
 }
 
@@ -17,3 +20,6 @@ void BuildMainMenuScene(fs::Scene& s);
 void BuildLoadingScene(fs::Scene& s);
 /// Scene 4: `LoadingBetweenScenesScript`, which loads `LevelToLoad` with activation held.
 void BuildLoadingBetweenScenes(fs::Scene& s);
+/// The loaders' look: the backdrop, a card low on the screen with `caption` and a spinner; returns
+/// the card, for the loader's own lines and bar.
+fs::Object& LoadingCard(fs::Scene& s, const std::string& caption);

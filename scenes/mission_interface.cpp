@@ -19,7 +19,7 @@
 #include "platform/core/engine.h"
 #include "platform/render/components.h"
 #include "platform/ui/touch_pad.h"
-#include "scenes/mission_parts.h"
+#include "scenes/mission_parts_local.h"
 #include "scenes/ui_builder.h"
 
 using fs::Vec2;

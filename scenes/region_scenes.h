@@ -1,0 +1,18 @@
+#pragma once
+// The regions' scenes: the region level screen (9), its loader (5) and the region level itself (6),
+// registered with the game's scenes.
+
+#include <vector>
+
+#include "platform/core/scene_manager.h"
+
+/// Registers scenes 5, 6 and 9.
+void RegisterRegionScenes(fs::SceneManager& scenes);
+
+/// Scene 6's build stages, in order: the region's world and the level's set-up, the navigation
+/// mesh, the sniper, the level, the interface.
+std::vector<fs::SceneStage> RegionLevelSceneStages();
+/// Scene 5: `Loading`, naming the region level about to be played.
+void BuildRegionLoadingScene(fs::Scene& s);
+/// Scene 9: `LevelsHandler` with its level buttons, arrows, padlocks, panels and the top strip.
+void BuildRegionLevelsScene(fs::Scene& s);
