@@ -469,8 +469,7 @@ struct Autoplay::Round {
         if (oneShot) {
             const double frames = 0.3 / (static_cast<double>(app.frameNs()) * 1e-9);
             const fs::Vec3 ahead = AimPoint(*who, part) + step * static_cast<float>(frames);
-            const fs::Object* met = FirstHit(*r, r->object().position(), ahead);
-            if (seen == lastSeen.end() || !met || !met->IsChildOf(*who)) return;
+            if (seen == lastSeen.end() || !Clear(*r, ahead, *who)) return;
         }
         fire->Click();
         ++result.shots;
@@ -514,7 +513,7 @@ struct Autoplay::Round {
         for (const char* p : {"head", "body"}) {
             if (!HasTagged(who, p) && HasTagged(who, "body")) continue;
             const fs::Object* met = FirstHit(r, r.object().position(), AimPoint(who, p));
-            if (met && met->IsChildOf(who)) {
+            if (Hits(met, who)) {
                 part = p;
                 return true;
             }
@@ -533,8 +532,23 @@ struct Autoplay::Round {
     /// True when the aiming ray as it points now meets `who`.
     static bool OnTarget(const fs::Object& who, const Raycasting& r) {
         const fs::Object& eye = r.object();
-        const fs::Object* met = FirstHit(r, eye.position(), eye.position() + eye.forward());
-        return met && met->IsChildOf(who);
+        return Hits(FirstHit(r, eye.position(), eye.position() + eye.forward()), who);
+    }
+
+    /// True when nothing but `who` stands between the eye and `point` (where he is about to be).
+    static bool Clear(const Raycasting& r, fs::Vec3 point, const fs::Object& who) {
+        const fs::Vec3 from = r.object().position(), d = point - from;
+        const float length = glm::length(d);
+        if (length < 0.1f) return true;
+        fs::RaycastHit hit;
+        const uint32_t mask = fs::Physics::AllLayers & ~(1u << Raycasting::IgnoreRaycastLayer);
+        if (!fs::Physics::Raycast(r.scene(), from, d / length, length - 0.05f, hit, mask)) return true;
+        return hit.object().IsChildOf(who);
+    }
+
+    /// True when what the ray met is a part of `who` that a shot counts on (a truck's cab is not).
+    static bool Hits(const fs::Object* met, const fs::Object& who) {
+        return met && met->IsChildOf(who) && met->tag() != "Untagged";
     }
 };
 

@@ -47,6 +47,7 @@ constexpr Color32 RoofSlate{70, 74, 82, 255};
 constexpr Color32 Iron{58, 60, 64, 255};
 constexpr Color32 CanopyGreen{52, 92, 74, 255};
 constexpr Color32 Glass{46, 60, 80, 255};
+constexpr Color32 Cream{232, 222, 196, 255};
 constexpr Color32 WindowFrame{226, 222, 210, 255};
 constexpr Color32 Wood{170, 124, 70, 255};
 constexpr Color32 Soot{34, 32, 30, 255};
@@ -225,7 +226,6 @@ Mesh Carriage(int colour, int hole) {
     Mesh m;
     m.name = "carriage";
     const Color32 paint = TrainPaint(colour);
-    const Color32 band{232, 222, 196, 255};
     const float L = yard::CarriageLength, W = yard::CarriageWidth, floor = yard::CarriageFloor;
     const float sill = floor + 0.85f, head = floor + 1.75f, roof = floor + 2.55f;
     Bogie(m, -6.0f);
@@ -241,11 +241,27 @@ Mesh Carriage(int colour, int hole) {
     const float doorLength = 1.4f, windowLength = 1.3f;
     const float run = L - 2 * doorLength;
     const float pillar = (run - Windows * windowLength) / (Windows + 1);
+    // The middle of window i along the compartment.
+    auto bayZ = [&](int i) { return -run * 0.5f + pillar + i * (pillar + windowLength) + windowLength * 0.5f; };
     for (float side : {-1.0f, 1.0f}) {
         const float x = side * (W * 0.5f - 0.06f);
+        // The broken bay on this side (none on the other): from the sill to the roof, the window
+        // and both pillars beside it blown out.
+        const bool broken = side > 0 && hole >= 0 && hole < Windows;
+        const float holeZ = broken ? bayZ(hole) : 0, holeHalf = windowLength * 0.5f + pillar;
+        // Lengthwise bands, cut round the hole.
+        auto band = [&](Vec3 size, float y, Color32 c) {
+            if (!broken) {
+                AddBox(m, {size.x, size.y, L}, {x, y, 0}, c);
+                return;
+            }
+            const float a = holeZ - holeHalf + L * 0.5f, b = L * 0.5f - (holeZ + holeHalf);
+            AddBox(m, {size.x, size.y, a}, {x, y, -L * 0.5f + a * 0.5f}, c);
+            AddBox(m, {size.x, size.y, b}, {x, y, L * 0.5f - b * 0.5f}, c);
+        };
         AddBox(m, {0.12f, sill - floor, L}, {x, floor, 0}, paint);
-        AddBox(m, {0.12f, roof - head, L}, {x, head, 0}, paint);
-        AddBox(m, {0.13f, 0.18f, L}, {x, head + 0.12f, 0}, band);
+        band({0.12f, roof - head, 0}, head, paint);
+        band({0.13f, 0.18f, 0}, head + 0.12f, Cream);
         AddBox(m, {0.13f, 0.12f, L}, {x, floor + 0.2f, 0}, Shade(paint, 0.7f));
         for (float sign : {-1.0f, 1.0f}) {
             AddBox(m, {0.12f, head - sill, doorLength}, {x, sill, sign * (L * 0.5f - doorLength * 0.5f)}, paint);
@@ -253,27 +269,33 @@ Mesh Carriage(int colour, int hole) {
             AddBox(m, {0.15f, 0.5f, 0.5f}, {x, floor + 1.2f, sign * (L * 0.5f - doorLength * 0.5f)}, Glass);
         }
         for (int i = 0; i <= Windows; ++i) {
+            if (broken && (i == hole || i == hole + 1)) continue;
             const float z = -run * 0.5f + i * (pillar + windowLength) + pillar * 0.5f;
             AddBox(m, {0.12f, head - sill, pillar}, {x, sill, z}, paint);
         }
-        for (int i = 0; i < Windows; ++i) {
-            const float z = -run * 0.5f + pillar + i * (pillar + windowLength) + windowLength * 0.5f;
-            if (side > 0 && i == hole) {
-                // Broken open: only shards left in the corners of the frame.
-                for (auto [dy, dz, turn] : {std::tuple{0.1f, -0.5f, 30.0f}, std::tuple{0.75f, 0.52f, -40.0f},
-                                            std::tuple{0.08f, 0.45f, 55.0f}})
-                    AddBox(m, {0.03f, 0.24f, 0.14f}, {x, sill + dy, z + dz}, Glass, Pitch(turn));
-                continue;
+        for (int i = 0; i < Windows; ++i)
+            // The glass overlaps its frame, so no crack lets a bullet through.
+            if (!(broken && i == hole)) AddBox(m, {0.04f, head - sill + 0.04f, windowLength + 0.04f}, {x, sill - 0.02f, bayZ(i)}, Glass);
+        if (broken) {
+            // Torn metal and soot round the edges of the hole, and shards on its sill.
+            for (float sign : {-1.0f, 1.0f}) {
+                AddBox(m, {0.14f, roof - sill, 0.1f}, {x, sill, holeZ + sign * holeHalf}, Soot);
+                Append(m, Box({0.1f, 0.5f, 0.3f}, Shade(paint, 0.6f)), {x + 0.05f, roof - 0.35f, holeZ + sign * (holeHalf - 0.1f)},
+                       Pitch(sign * 35));
             }
-            AddBox(m, {0.04f, head - sill - 0.04f, windowLength - 0.02f}, {x, sill + 0.02f, z}, Glass);
+            AddBox(m, {0.15f, 0.06f, holeHalf * 2}, {x, sill - 0.03f, holeZ}, Soot);
+            for (auto [dz, turn] : {std::pair{-0.6f, 30.0f}, std::pair{0.2f, -40.0f}, std::pair{0.7f, 55.0f}})
+                AddBox(m, {0.03f, 0.22f, 0.14f}, {x, sill, holeZ + dz}, Glass, Pitch(turn));
         }
     }
-    // Seats facing each other down both sides, an aisle between them.
+    // Seats facing each other down both sides, an aisle between them; the blast took the ones by
+    // the hole.
     const Color32 seat{60, 82, 140, 255};
     for (int i = 0; i < Windows; ++i) {
-        const float z = -run * 0.5f + pillar + i * (pillar + windowLength) + windowLength * 0.5f;
+        const float z = bayZ(i);
         for (float side : {-1.0f, 1.0f})
             for (float face : {-1.0f, 1.0f}) {
+                if (side > 0 && i == hole) continue;
                 AddBox(m, {0.95f, 0.45f, 0.5f}, {side * 0.85f, floor, z + face * 0.45f}, seat);
                 AddBox(m, {0.95f, 0.65f, 0.12f}, {side * 0.85f, floor + 0.45f, z + face * 0.72f}, Shade(seat, 0.8f));
             }

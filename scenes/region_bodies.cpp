@@ -141,8 +141,10 @@ CharacterBuild BuildRegionBody(fs::Scene& s, fs::Object& level, const CharacterS
         case CharacterSetup::Body::Truck: {
             fs::Object& body = s.Create("truckBody", &o);
             body.Add<fs::MeshRenderer>(SharedMesh([] { return content::Truck(0); }), Plain());
-            // The cab and the bed stop a bullet; only the barrel on the bed takes it.
-            body.Add<fs::Collider>(fs::ColliderDef{.shape = fs::Box{{2.3f, 2.4f, 7.6f}}, .center = {0, 1.4f, 0}});
+            // The cab and the chassis stop a bullet; of the load, only the barrel on the bed takes it.
+            body.Add<fs::Collider>(fs::ColliderDef{.shape = fs::Box{{2.3f, 2.0f, 1.9f}}, .center = {0, 1.9f, 2.75f}});
+            fs::Object& chassis = s.Create("truckChassis", &o);
+            chassis.Add<fs::Collider>(fs::ColliderDef{.shape = fs::Box{{2.3f, 1.0f, 5.6f}}, .center = {0, 0.75f, -1.0f}});
             Barrel(s, o, {0, content::yard::TruckBed, -1.4f});
             remains = Blast(true);
             break;

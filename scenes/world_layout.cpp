@@ -170,8 +170,12 @@ WorldInfo BuildWorld(fs::Scene& scene, const std::string& asset, const std::stri
         const std::string key = "building:" + std::to_string(static_cast<int>(style)) + ":" + std::to_string(size->x) +
                                 ":" + std::to_string(size->y) + ":" + std::to_string(size->z) + ":" +
                                 std::to_string(colour) + ":" + std::to_string(seed);
+        // A roof someone walks on is solid by its triangles, so a man stands on it behind its
+        // parapet rather than inside a box round the whole building.
+        const std::string solid = b.r.String(bl, at, "solid", "bounds");
+        if (solid != "bounds" && solid != "mesh") b.r.Fail(at + ".solid", "expected bounds or mesh, not \"" + solid + "\"");
         b.Place("building", b.cache.Get(key, [&] { return content::Building(style, *size, colour, seed); }), *pos,
-                b.Num(bl, "yaw", 0, at, ranges::Angle));
+                b.Num(bl, "yaw", 0, at, ranges::Angle), solid == "mesh" ? Builder::Solid::Mesh : Builder::Solid::Bounds);
     }
     for (size_t i = 0; i < list("props").size(); ++i) {
         const json& p = list("props")[i];

@@ -62,11 +62,12 @@ def world():
     props.append(along_x("platform", -35, 29.7, size=[5.4, PLAT, 80]))
     props.append(along_x("platform", -42, 38, size=[4.8, PLAT, 70]))
     props.append(along_x("canopy", -60, 38, y=PLAT, size=[4.4, 4.2, 30]))
-    props.append(along_x("station", -30, 23, size=[7, 6.5, 32]))
+    # The station house stands at the platform's west end, out of the sightlines to the platform.
+    props.append(along_x("station", -85, 23, size=[7, 6.5, 28]))
     # The passenger train at the platform, bound for the tunnel; the middle compartment's fifth
     # window on the platform side is broken open.
     props.append(along_x("locomotive", 12, T1, colour=1))
-    for x, hole in ((-5.5, -1), (-23, 4), (-40.5, -1)):
+    for x, hole in ((-5.5, 4), (-23, -1), (-40.5, -1)):
         props.append(along_x("carriage", x, T1, colour=1, hole=hole))
     # A short freight on track 2 east of it: a flat wagon and its locomotive.
     props.append(along_x("wagon", 30, T2, kind="flat", colour=2))
@@ -90,16 +91,16 @@ def world():
     # The tunnel in the hillside.
     props.append(piece("tunnel", [96, 0, 38], -90, size=[26, 10, 30]))
     props.append(piece("hill", [150, 0, 40], 0, radius=55, height=26, seed=5))
-    props.append(piece("hill", [120, 0, 90], 0, radius=45, height=18, seed=9))
+    props.append(piece("hill", [165, 0, 120], 0, radius=45, height=18, seed=9))
     # The helicopter pad behind the yard, its hut, fences.
-    props.append(piece("helipad", [85, 0.02, 100], 0, size=18))
+    props.append(piece("helipad", [62, 0.02, 96], 0, size=18))
     props.append(piece("fence", [20, 0, 112], 90, length=160))
     props.append(piece("fence", [-60, 0, 16.5], 90, length=110))
     # Containers by the warehouse.
     for x, z, colour, yaw in ((14, 80, 0, 90), (14, 82.6, 2, 90), (14, 81.3, 3, 90)):
         props.append(piece("container", [x, GND if z != 81.3 else 2.61, z], yaw, colour=colour))
     # Lamps along the platforms and the road.
-    for x in range(-70, 10, 16):
+    for x in (-66, -50, -34):  # none east of the station: they would stand in the sightlines to the train
         props.append(piece("lamp", [x, PLAT, 27.4], 0))
     for x in range(-150, 160, 30):
         props.append(piece("lamp", [x, SW, 15.8], 0))
@@ -118,9 +119,11 @@ def world():
         # The signal tower the sniper lies on.
         {"at": [0, -4], "size": [10, 16, 8], "yaw": 0, "style": "tower", "colour": 3, "seed": 77},
         # The goods warehouse (a sniper walks its roof) and the office by the station.
-        {"at": [-20, 86], "size": [34, WAREHOUSE_ROOF, 14], "yaw": 0, "style": "warehouse", "colour": 7, "seed": 31},
-        {"at": [-62, 22], "size": [14, OFFICE_ROOF, 9], "yaw": 0, "style": "apartment", "colour": 1, "seed": 12},
-        {"at": [45, 92], "size": [8, 3.5, 6], "yaw": 0, "style": "house", "colour": 4, "seed": 5},
+        {"at": [-20, 86], "size": [34, WAREHOUSE_ROOF, 14], "yaw": 0, "style": "warehouse", "colour": 7, "seed": 31,
+         "solid": "mesh"},
+        {"at": [-62, 22], "size": [14, OFFICE_ROOF, 9], "yaw": 0, "style": "apartment", "colour": 1, "seed": 12,
+         "solid": "mesh"},
+        {"at": [30, 98], "size": [8, 3.5, 6], "yaw": 0, "style": "house", "colour": 4, "seed": 5},
         # Behind the road: the town the line serves.
         {"at": [-40, -12], "size": [20, 12, 12], "yaw": 0, "style": "apartment", "colour": 0, "seed": 41},
         {"at": [30, -12], "size": [18, 9, 12], "yaw": 0, "style": "shop", "colour": 2, "seed": 42},
@@ -207,17 +210,19 @@ L[1] = dict(
 
 # 2 THE SHOOTER: two gunmen on the office roof aim down at the people in front of the station; when
 # they reach the parapet they open fire.
-edge2a, edge2b = [-66, OFFICE_ROOF, 18.3], [-58, OFFICE_ROOF, 18.3]
+edge2a, edge2b = [-68.3, OFFICE_ROOF, 18.4], [-55.8, OFFICE_ROOF, 18.4]
 L[2] = dict(
     enemyFire=True,
-    characters=[walker("roofShooter1", [[-67, OFFICE_ROOF, 25.5], [-60, OFFICE_ROOF, 25], [-66.5, OFFICE_ROOF, 22.5],
-                                        [-63, OFFICE_ROOF, 20.5], edge2a, [-68, OFFICE_ROOF, 23]],
+    characters=[walker("roofShooter1", [[-60, OFFICE_ROOF, 20.2], [-65, OFFICE_ROOF, 19.6], [-59.5, OFFICE_ROOF, 19.4],
+                                        [-64.5, OFFICE_ROOF, 20.3], [-61, OFFICE_ROOF, 19.6], edge2a,
+                                        [-63, OFFICE_ROOF, 20.4]],
                        dest=edge2a, arrival=arrival(1, stop=True, fail=True, state="shoot"),
-                       **armed(soldierType="stopper", lookingDirection=[-55, SW, 15])),
-                walker("roofShooter2", [[-57, OFFICE_ROOF, 21], [-64, OFFICE_ROOF, 25.5], [-57.5, OFFICE_ROOF, 25],
-                                        [-60, OFFICE_ROOF, 21.5], edge2b, [-56.5, OFFICE_ROOF, 24]],
+                       **armed(lookingDirection=[-55, SW, 15])),
+                walker("roofShooter2", [[-65, OFFICE_ROOF, 19.5], [-59, OFFICE_ROOF, 20.2], [-64, OFFICE_ROOF, 19.3],
+                                        [-58.8, OFFICE_ROOF, 20.1], [-62.5, OFFICE_ROOF, 19.8], edge2b,
+                                        [-61, OFFICE_ROOF, 20.4]],
                        dest=edge2b, arrival=arrival(1, stop=True, fail=True, state="shoot"),
-                       **armed(soldierType="stopper", clothes=1, lookingDirection=[-50, SW, 15])),
+                       **armed(clothes=1, lookingDirection=[-50, SW, 15])),
                 *station_life("passerby", [(SIDEWALK, 0.35, None), (SIDEWALK, 2.4, None), (NEAR_PLATFORM_WEST, 1.0, None)],
                               [([-52, SW, 16.4], 170), ([-48, SW, 16.8], 200)])],
     completionTargets=["roofShooter1", "roofShooter2"],
@@ -240,29 +245,28 @@ L[3] = dict(
 
 # 4 THROUGH THE HOLE: a terrorist has taken a compartment; through its broken window he is seen
 # pacing the aisle, and he goes for a passenger at its far end. One shot: a miss and he knows.
-hole4 = -23 + 0.86  # the broken window's middle, along the compartment
+hole4 = -5.5 + 0.86  # the broken window's middle, along the compartment
 L[4] = dict(
     singleShot=True,
     characters=[walker("compartmentTerrorist",
-                       [[hole4 - 3.5, FLOOR, T1 - 0.1], [hole4 + 3.5, FLOOR, T1 + 0.1], [hole4 - 4.5, FLOOR, T1 + 0.05],
-                        [hole4 + 4.5, FLOOR, T1], [-29.5, FLOOR, T1], [-16, FLOOR, T1]],
-                       dest=[-29.5, FLOOR, T1], arrival=arrival(1, stop=True, fail=True, state="shoot"),
-                       look="terrorist", item="revolver", speed=1, tangent=1),
+                       [[-8.8, FLOOR, T1 - 0.15], [1.3, FLOOR, T1 - 0.15], [1.3, FLOOR, T1 + 0.15], [-11.6, FLOOR, T1 + 0.15]],
+                       dest=[-11.6, FLOOR, T1 + 0.15], arrival=arrival(1, stop=True, fail=True, state="shoot"),
+                       look="terrorist", item="revolver", speed=1, tangent=0.3),
                 # The passengers at both ends of the compartment; when the shooting starts they make
                 # for its doors.
-                {**onlooker("passengerA", [-30.5, FLOOR, T1], 90, [[-31, FLOOR, T1], [-31.2, FLOOR, T1 + 1.2]], clothes=2),
+                {**onlooker("passengerA", [-13, FLOOR, T1], 90, [[-13.5, FLOOR, T1], [-13.7, FLOOR, T1 + 1.2]], clothes=2),
                  "state": "hostage"},
-                onlooker("passengerB", [-16.5, FLOOR, T1 + 0.4], 270, [[-15.6, FLOOR, T1], [-15.4, FLOOR, T1 + 1.2]],
+                onlooker("passengerB", [1.0, FLOOR, T1 + 0.4], 270, [[1.9, FLOOR, T1], [2.1, FLOOR, T1 + 1.2]],
                          clothes=6),
-                *station_life("passerby", [(NEAR_PLATFORM_WEST, 0.6, None)], [([-8, PLAT, 29], 190)])],
+                *station_life("passerby", [(NEAR_PLATFORM_WEST, 0.6, None)], [([-30, PLAT, 29], 190)])],
     completionTargets=["compartmentTerrorist"],
     intro=intro([hole4, 2.5, T1], (-40, 14, 18)))
 
 # 5 THE WEAPON EXPERT: he walks the platform to the passenger train's door; once aboard he is lost.
 door5 = [1, PLAT, 32.1]
 L[5] = dict(
-    characters=[walker("weaponExpert", [[-70, PLAT, 29.5], [-40, PLAT, 29.8], [-12, PLAT, 30.4], door5, [4, PLAT, 28],
-                                        [-70, PLAT, 28.5]],
+    characters=[walker("weaponExpert", [[-52, PLAT, 29.5], [-30, PLAT, 29.8], [-12, PLAT, 30.4], door5, [4, PLAT, 28],
+                                        [-52, PLAT, 28.5]],
                        dest=door5, arrival=arrival(1, stop=True, fail=True), look="agent", item="detonator"),
                 *station_life("passenger", [(NEAR_PLATFORM, 0.15, None), (NEAR_PLATFORM, 2.3, None),
                                             (SIDEWALK, 1.0, None)],
@@ -273,8 +277,8 @@ L[5] = dict(
 
 # 6 HOSTAGE SITUATION: a terrorist pushes a man ahead of him along the platform and down to his car
 # at the level crossing. The man walks right beside him.
-shield6 = [[-46, PLAT, 29.5], [-20, PLAT, 29.5], [0, PLAT, 29.5], [10, 0.3, 24], [50, SW, 16],
-           [CROSSING_X - 4, RD, 16], [CROSSING_X - 4, RD, 40], [-46, PLAT, 31]]
+shield6 = [[-24, PLAT, 29.5], [-12, PLAT, 29.5], [0, PLAT, 29.5], [10, 0.3, 24], [50, SW, 16],
+           [CROSSING_X - 4, RD, 16], [CROSSING_X - 4, RD, 40], [-24, PLAT, 31]]
 car6 = [CROSSING_X - 4, RD, 16]
 L[6] = dict(
     characters=[walker("shieldTerrorist", shield6, dest=car6, arrival=arrival(1, stop=True, fail=True),
@@ -284,7 +288,7 @@ L[6] = dict(
                 *station_life("passenger", [(NEAR_PLATFORM_WEST, 1.7, None), (SIDEWALK_FAR, 0.6, None)],
                               [([-60, PLAT, 30.5], 140)])],
     completionTargets=["shieldTerrorist"],
-    intro=intro([-46, 2, 30], (-10, 22, 50)))
+    intro=intro([-20, 2, 30], (10, 22, 50)))
 
 # 7 BOMBS ON WHEELS: a truck with a red barrel on its bed drives along the road and up to the level
 # crossing; at the train it goes off. The barrel is its weak point.
@@ -362,16 +366,16 @@ L[11] = dict(
 
 # 12 THE HELICOPTOR: a soldier crosses from the warehouse to the helicopter on its pad; once he is
 # aboard it lifts off and flies away.
-heli12 = [85, 0.32, 100]
-door12 = [85.3, 0.32, 98.3]
+heli12 = [62, 0.32, 96]
+door12 = [62.3, 0.32, 94.3]
 L[12] = dict(
-    characters=[walker("boardingSoldier", [[30, GND, 95], [50, GND, 97], [70, GND, 96.5], door12, [80, GND, 94],
-                                           [30, GND, 96]],
+    characters=[walker("boardingSoldier", [[4, GND, 92], [24, GND, 93], [44, GND, 91.5], door12, [58, GND, 90],
+                                           [4, GND, 91]],
                        dest=door12, **soldier(look="soldier")),
-                passerby("padWorker", [[44, GND, 88], [56, GND, 88], [56, GND, 89], [44, GND, 89]], 0.3, 6)],
+                passerby("padWorker", [[26, GND, 91], [36, GND, 91], [36, GND, 92], [26, GND, 92]], 0.3, 6)],
     completionTargets=["boardingSoldier"],
     helicopter={"at": heli12, "yaw": 90, "passenger": "boardingSoldier"},
-    intro=intro([70, 2, 98], (40, 30, 60)))
+    intro=intro([50, 2, 94], (20, 30, 60)))
 
 # 13 THE TRAIN: a red barrel of explosives on the flat wagon of the freight on track 2; a soldier
 # walks the wagon's deck to arm it. Shoot the barrel and it takes him with it.
