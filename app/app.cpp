@@ -50,6 +50,8 @@ App::App(const Options& options) : options_(options) {
     if (options_.headless) {
         headless_ = std::make_unique<fs::HeadlessRenderer>(&interface_);
         engine_->SetRenderer(headless_.get());
+        // Nothing is drawn, but the interface is laid out for the picture a window would have.
+        interface_.SetScreenSize({static_cast<float>(options_.width), static_cast<float>(options_.height)});
     } else {
         fs::WindowDef def;
         def.width = options_.width;

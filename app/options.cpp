@@ -125,7 +125,7 @@ What to run:
   --fps F               frames per second of the fixed frame time (default 40)
   --script FILE         run an input script (one command a line), then exit
   --screenshot FILE     save the last frame as a PNG (with --offscreen or a window)
-  --size WxH            window or picture size (default 1280x720)
+  --size WxH            window or picture size, also the layout's with --headless (default 1280x720)
   --autoplay LIST       the bot plays chapter-1 missions (LIST like 1-30 or 4,11) and region
                         levels (trainyard:1-15), each in a fresh scene, and prints how each one
                         ended (with --headless);
@@ -148,9 +148,11 @@ Data and logs:
 Script commands:
   wait SECONDS | frames N | press NAME | slider OBJECT VALUE | key NAME
   set-int KEY V | set-float KEY V | set-string KEY "V"
-  print pref KEY | print shown OBJECT | print enabled OBJECT | print text OBJECT | print scene
+  print pref KEY | print shown OBJECT | print enabled OBJECT | print text OBJECT | print rect OBJECT
+  print scene
   look CAMERA OBJECT [head|body] | print hit CAMERA
-  screenshot FILE.png | drag PAD DX DY | tap X Y | print-pad PAD
+  screenshot FILE.png | strip FILE.png COUNT SECONDS [COLUMNS]
+  drag PAD DX DY | tap X Y | tap OBJECT | print-pad PAD
 
 In the window: F11 or Alt+Enter fullscreen, ` developer console, L lock the pointer,
 right mouse button look, wheel zoom.

@@ -11,6 +11,7 @@
 #include "app/script_physics.h"
 #include "platform/assets/assets.h"
 #include "platform/core/engine.h"
+#include "platform/ui/interface.h"
 #include "platform/ui/widgets.h"
 
 namespace {
@@ -133,7 +134,7 @@ Script::Script(App& app, std::ostream& out) : app_(app), out_(out) {
             out_ << "scene = " << engine.scenes().activeNumber() << ' ' << engine.scenes().activeName() << '\n';
             return "";
         }
-        if (a.size() != 2) return "print needs pref KEY, shown OBJECT, enabled OBJECT, text OBJECT or scene";
+        if (a.size() != 2) return "print needs pref KEY, shown OBJECT, enabled OBJECT, text OBJECT, rect OBJECT or scene";
         const std::string& what = a[0];
         const std::string& name = a[1];
         if (what == "pref") {
@@ -159,8 +160,15 @@ Script::Script(App& app, std::ostream& out) : app_(app), out_(out) {
             auto* t = o->Get<fs::Text>();
             if (!t) return "print text " + name + ": it shows no text";
             out_ << "text " << name << " = " << Quote(t->text()) << '\n';
+        } else if (what == "rect") {
+            // Where the last frame laid it out, in window pixels: left, top, width, height.
+            const fs::PlacedWidget* p = app_.ui().FindPlaced(*o);
+            if (!p) return "print rect " + name + ": it is not laid out (hidden, or not under a canvas)";
+            const fs::Rect r = p->ScreenBounds();
+            out_ << "rect " << name << " = " << std::lround(r.x) << ' ' << std::lround(r.y) << ' '
+                 << std::lround(r.width) << ' ' << std::lround(r.height) << '\n';
         } else {
-            return "print " + what + ": unknown (pref, shown, enabled, text or scene)";
+            return "print " + what + ": unknown (pref, shown, enabled, text, rect or scene)";
         }
         return "";
     });

@@ -185,6 +185,7 @@ void CharacterGenericHandler::Die() {
     if (thisRagdoll) {
         fs::Object& body = scene().Instantiate(thisRagdoll, me.position(), me.rotation());
         fs::CopyPose(me, body);  // the body falls from the pose the man was in
+        ragdollBody = body;
     }
     me.Hide();
     --RaycastingState::numberOfTargets;

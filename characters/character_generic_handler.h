@@ -39,6 +39,8 @@ public:
     fs::Ref<fs::AudioSource> irraleventSounds;
     fs::ClipRef deathSound;
     fs::ClipRef bulletSound;  ///< kept for the scene; not read here
+    /// The body left where it died (empty until then): the bullet camera watches it fall.
+    fs::Ref<fs::Object> ragdollBody;
 
     void Start() override;
     void Update() override;

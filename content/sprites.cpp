@@ -294,6 +294,35 @@ fs::SpriteRef StarIcon() {
     return c.Finish("star");
 }
 
+fs::SpriteRef PlayIcon() {
+    Canvas c(128, 128);
+    Medal(c, {64, 64}, 60, 0xffbf3a, 0xe08a10, 0x8a5200);
+    const std::vector<Vec2> tri{{50, 36}, {94, 64}, {50, 92}};
+    c.FillAll([&](Vec2 p) { return Polygon(p, tri) - 4; }, Hex(0xffffff));
+    return c.Finish("play");
+}
+
+fs::SpriteRef Spinner() {
+    Canvas c(128, 128);
+    // Three quarters of a ring whose tail fades out behind its bright, round head; the game turns
+    // it clockwise, so the head leads at the top going right.
+    constexpr float Radius = 48, Half = 9, Sweep = 4.71239f;  // 270 degrees
+    const Vec2 centre{64, 64}, head = centre + Vec2(0, -Radius);
+    c.FillAll(
+        [=](Vec2 p) { return std::min(Ring(p, centre, Radius, Half), Circle(p, head, Half)); },
+        [=](Vec2 p) {
+            const Vec2 d = p - centre;
+            // Angle behind the head, anticlockwise on screen (0 at the head, growing backwards).
+            float behind = std::atan2(d.x, -d.y);
+            if (behind < 0) behind += 6.28318f;
+            behind = 6.28318f - behind;
+            if (behind >= 6.28318f) behind -= 6.28318f;
+            const float a = behind <= Sweep ? 1 - behind / Sweep : 0;
+            return RGBA{1, 1, 1, a * a};
+        });
+    return c.Finish("spinner");
+}
+
 const char* ScopeName(int k) {
     static const char* names[ScopeCount] = {"duplex", "mil-dot", "chevron", "circle-dot", "post", "range-finder", "red-dot", "thin-cross"};
     return k >= 0 && k < ScopeCount ? names[k] : names[0];

@@ -29,6 +29,9 @@ fs::SpriteRef EnergyIcon();   ///< a yellow lightning bolt in a blue disc
 fs::SpriteRef PadlockIcon();  ///< a closed steel padlock
 fs::SpriteRef CheckIcon();    ///< a white tick in a green disc
 fs::SpriteRef StarIcon();     ///< a gold star (experience)
+fs::SpriteRef PlayIcon();     ///< a white play mark in an orange disc (a mission open to play)
+/// A white ring, three quarters round, fading from its head to its tail: the loading spinner.
+fs::SpriteRef Spinner();
 
 inline constexpr int ScopeCount = 8;
 /// The reticle's name: "duplex", "mil-dot", "chevron", "circle-dot", "post", "range-finder",

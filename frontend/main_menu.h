@@ -20,6 +20,10 @@ int XpThreshold(int level);
 /// surplus carried over. `maxXpPoints` keeps its value for a level below 1.
 void RunLevelUp(fs::PreferenceStore& prefs, int& maxXpPoints);
 
+/// A count of cash or gold as the strip shows it: plain decimal up to seven digits, then millions
+/// with one decimal ("12.3M"), so that any count stays on one line of its chip.
+std::string CountText(int value);
+
 /// Its shared fields (`sensitivity`, `qualityLevel`, `leveltoload`, `connectionStatus`) are its
 /// `MainMenuState`.
 class MainMenu : public fs::Behaviour, public MainMenuState {

@@ -2,13 +2,11 @@
 
 #include "mission/general.h"
 #include "platform/input/input.h"
+#include "platform/ui/shown.h"
+
+using fs::Shown;
 
 namespace {
-
-bool Shown(const fs::Ref<fs::Object>& o) {
-    const fs::Object* obj = o.get();
-    return obj && obj->activeInHierarchy();
-}
 
 bool Pressable(const fs::Button* b) { return b && b->isActiveAndEnabled() && b->interactable(); }
 

@@ -16,6 +16,7 @@
 #include "platform/core/time.h"
 #include "platform/random/random.h"
 #include "platform/store/preference_store.h"
+#include "platform/ui/shown.h"
 #include "services/admob_ads_manager.h"
 #include "services/fire_base_init.h"
 #include "state/campaign_state.h"
@@ -23,6 +24,10 @@
 #include "state/frontend_state.h"
 #include "state/keys.h"
 #include "state/scenes.h"
+
+using fs::SetShown;
+using fs::SetText;
+using fs::Shown;
 
 namespace {
 
@@ -33,24 +38,6 @@ bool FiresBack(int mission) {
     for (int m : EnemyFireMissions)
         if (m == mission) return true;
     return false;
-}
-
-void SetShown(const fs::Ref<fs::Object>& o, bool on) {
-    if (fs::Object* obj = o.get()) obj->SetActive(on);
-}
-
-template <class W>
-void SetShown(const fs::Ref<W>& w, bool on) {
-    if (W* c = w.get()) c->object().SetActive(on);
-}
-
-bool Shown(const fs::Ref<fs::Object>& o) {
-    const fs::Object* obj = o.get();
-    return obj && obj->activeInHierarchy();
-}
-
-void SetText(const fs::Ref<fs::Text>& t, const std::string& s) {
-    if (fs::Text* text = t.get()) text->SetText(s);
 }
 
 void Analytics(const std::string& event) {
@@ -409,7 +396,10 @@ void General::PauseFunction() {
     if (fs::Audio* a = audioSystem()) a->SetPaused(true);
     if (AdmobAdsManager* ads = AdmobAdsManager::Instance.get()) ads->ShowInterstitial();
     SetShown(pauseUi, true);
-    Invoke([this] { timeScale(); }, 0.1);
+    // The freeze comes 0.1 s later; a resume in between has already let the game run on.
+    Invoke([this] {
+        if (pause) timeScale();
+    }, 0.1);
 }
 
 void General::timeScale() {

@@ -35,9 +35,15 @@ fs::Image& ProgressBar(fs::Scene& s, fs::Object& parent, const std::string& name
 fs::Text& TextAt(fs::Scene& s, fs::Object& parent, const std::string& name, const std::string& text, ui::Vec2 where,
                  ui::Vec2 offset, ui::Vec2 size, float fontSize, fs::Color color = ui::White,
                  fs::TextAlign align = fs::TextAlign::Left, bool bold = false);
+/// A text label with a soft shadow on an object already placed.
+fs::Text& TextIn(fs::Scene& s, fs::Object& o, const std::string& text, float fontSize, fs::Color color = ui::White,
+                 fs::TextAlign align = fs::TextAlign::Left, bool bold = false);
 /// An icon that keeps its proportions.
 fs::Image& Icon(fs::Scene& s, fs::Object& parent, const std::string& name, fs::SpriteRef sprite, ui::Vec2 where,
                 ui::Vec2 offset, float size);
+
+/// Height of the strip along the top, reference pixels; screens lay out below it.
+inline constexpr float StripHeight = 64;
 
 /// The strip along the top: cash, gold, the energy count with its bar, title and countdown and a
 /// button to buy more, the experience level with its bar, and a settings button. Screens wire

@@ -34,6 +34,7 @@
 #include "platform/render/environment.h"
 #include "platform/ui/touch_pad.h"
 #include "platform/store/preference_store.h"
+#include "scenes/bullet_flight_look.h"
 #include "scenes/mission_parts_local.h"
 #include "scenes/mission_refusal.h"
 #include "scenes/mission_setup.h"
@@ -240,20 +241,26 @@ fs::Template BulletTemplate() {
         whoosh.loop = true;
         whoosh.playOnAwake = true;
 
-        // The follow camera rides just behind and above the bullet.
+        // The follow camera circles the bullet on the unscaled clock, from beside its nose to just
+        // behind it; air streams past it meanwhile.
         fs::Object& follow = s.Create("followCamera", &o);
         follow.SetLocalPosition({0.1f, 0.07f, -0.45f});
         follow.SetLocalRotation(fs::LookRotation(Vec3(0, 0, 3) - Vec3(0.1f, 0.07f, -0.45f)));
+        follow.Add<BulletFollowCamera>();
+        o.Add<BulletSlipstream>();
         auto& fc = follow.Add<fs::Camera>();
+        fc.cullingMask = ~fs::LayerBit(layers::FirstPerson);  // the player's rifle stays out of the shot
         fc.fieldOfView = 34;
         fc.nearClip = 0.02f;
         fc.depth = 5;
         bullet.mainCamera = &follow;
-        // The impact camera watches the hit from the side.
+        // The impact camera watches the hit from the side, then keeps the falling body in frame.
         fs::Object& impact = s.Create("impactCamera", &o);
+        impact.Add<BulletImpactCamera>();
         impact.SetLocalPosition({0.9f, 0.25f, 0.5f});
         impact.SetLocalRotation(fs::LookRotation(Vec3(0, 0, 0.9f) - Vec3(0.9f, 0.25f, 0.5f)));
         auto& ic = impact.Add<fs::Camera>();
+        ic.cullingMask = ~fs::LayerBit(layers::FirstPerson);
         ic.fieldOfView = 45;
         ic.nearClip = 0.02f;
         ic.depth = 6;
@@ -395,9 +402,9 @@ content::HeldItem ItemOf(const std::string& item) {
     return content::HeldItem::None;
 }
 
-/// The body a dead man leaves: the ragdoll, its pool of blood shown by `Ragdoll` (passers-by) or
-/// `RagdollHandler` (targets) once it has fallen, and a splash of blood that faces the player's view
-/// for a moment where the shot struck.
+/// The body a dead man leaves: the ragdoll, and its pool of blood shown by `Ragdoll` (passers-by)
+/// or `RagdollHandler` (targets) once it has fallen, spreading on the ground; the bullet camera's
+/// kill also takes its wound and is thrown by the shot.
 fs::Template BleedingRagdoll(content::RagdollDef def, bool target) {
     def.bloodLift = target ? 0.02f : 0.2f;  // RagdollHandler lays the pool at its marker, Ragdoll 0.2 below
     return [def, target](fs::Scene& s) -> fs::Object& {
@@ -413,18 +420,8 @@ fs::Template BleedingRagdoll(content::RagdollDef def, bool target) {
             r.blood = pool;
             r.bloodPoint = mark;
         }
-        fs::Object& splash = s.Create("bloodSplash", &body);
-        splash.SetLocalPosition({0, 1.3f, 0});
-        static const fs::MeshRef splat = [] {
-            fs::Mesh m;
-            content::Append(m, content::Cylinder(0.22f, 0.004f, 9, {150, 12, 14, 255}), fs::Vec3(0), fs::Euler(90, 0, 0));
-            content::Append(m, content::Cylinder(0.12f, 0.006f, 7, {110, 4, 6, 255}), {0.08f, 0.06f, -0.003f},
-                            fs::Euler(90, 0, 0));
-            return content::Share(std::move(m));
-        }();
-        splash.Add<fs::MeshRenderer>(splat, Glowing({0.55f, 0.04f, 0.05f, 1}));
-        splash.Add<BillBoard>();
-        splash.Add<AutoDestroy>();
+        if (pool) pool->Add<BloodSpread>();
+        body.Add<BulletWound>();
         return body;
     };
 }

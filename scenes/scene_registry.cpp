@@ -73,7 +73,7 @@ void RegisterGameScenes(fs::SceneManager& manager) {
         fs::SceneDefinition def{entry.number, entry.name, {}};
         switch (entry.number) {
             case scenes::Boot: def.stages = {BuildBootScene}; break;
-            case scenes::MainMenu: def.stages = {BuildMainMenuScene}; break;
+            case scenes::MainMenu: def.stages = MainMenuStages(); break;
             case scenes::Loading: def.stages = {BuildLoadingScene}; break;
             case scenes::Mission: def.stages = MissionSceneStages(); break;
             case scenes::LoadingBetweenScenes: def.stages = {BuildLoadingBetweenScenes}; break;

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <sstream>
 
 #include "app/app.h"
 #include "app/script.h"
+#include "app/script_view.h"
 #include "platform/core/behaviour.h"
 #include "platform/ui/widgets.h"
 #include "tests/support/test_game.h"
@@ -104,3 +106,36 @@ TEST(Script, WaitRunsUnscaledFramesAndKeysArriveInTheNextOne) {
 }
 
 }  // namespace
+
+TEST(Script, PrintsWhereAnObjectIsDrawnAndTapsItOnAnyShape) {
+    test::TempDir dir;
+    Options o;
+    o.headless = true;
+    o.offline = true;
+    o.dataDir = dir.path();
+    o.scene = 1;
+    o.width = 2400;  // a long phone: 1600x720 of layout at 1.5 pixels each
+    o.height = 1080;
+    App app(o);
+    ASSERT_TRUE(app.ok());
+    std::ostringstream out;
+    Script script(app, out);
+    AddViewCommands(script, app);
+    ASSERT_EQ(script.Run("wait 1\npress claimRewardFunction\nwait 1\npress rewardOkButton\npress PlayFunction\n"
+                         "frames 1\nprint rect startMissionButton\n",
+                         "test"),
+              0)
+        << out.str();
+    int left = 0, top = 0, width = 0, height = 0;
+    ASSERT_EQ(std::sscanf(out.str().c_str(), "rect startMissionButton = %d %d %d %d", &left, &top, &width, &height), 4)
+        << out.str();
+    EXPECT_EQ(width, 480);
+    EXPECT_EQ(height, 99);
+    EXPECT_EQ(left + width, 2400 - 60) << "40 reference pixels in from the right edge";
+    EXPECT_LE(top + height, 1080);
+    // A tap on an object by name lands on it whatever the shape; a hidden one says so.
+    out.str("");
+    EXPECT_EQ(script.Run("tap listBackButton\nframes 1\nprint shown levelsPanel\n", "test"), 0) << out.str();
+    EXPECT_EQ(out.str(), "shown levelsPanel = false\n");
+    EXPECT_EQ(script.Run("print rect startMissionButton\n", "test"), 1);
+}

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <algorithm>
 #include <string>
 
@@ -178,6 +180,21 @@ TEST(Loaders, TheBetweenScenesLoaderHoldsTheNewSceneUntilNinetyPercent) {
         EXPECT_TRUE(heldAtNinety) << "the load reached 0.9 while this screen still showed";
         EXPECT_FLOAT_EQ(most, 0.9f) << "the bar never shows more than the load reports before the switch";
     }
+}
+
+TEST(Loaders, BackToBaseTheBarClimbsAsTheMenuIsBuiltStageByStage) {
+    FrontEnd f;
+    BuildSettings::loadingTimer = 0.2f;
+    LoadingBetweenScenesScript::LevelToLoad = scenes::MainMenu;
+    f.Open(scenes::LoadingBetweenScenes);
+    std::set<float> shown;
+    ASSERT_TRUE(f.Until([&] {
+        if (fs::Object* bar = f.Find("loadingFillBar")) shown.insert(bar->Get<fs::Image>()->fillAmount());
+        return f.scene() == scenes::MainMenu;
+    }, 400));
+    shown.erase(0.0f);
+    EXPECT_GE(shown.size(), 3u) << "the player sees the bar fill, not jump from empty to the switch";
+    EXPECT_LE(*shown.rbegin(), 0.9f);
 }
 
 TEST(Loaders, ALoaderOpenedWithNothingStoredOpensTheBootScreen) {

@@ -16,6 +16,7 @@
 #include "platform/store/preference_store.h"
 #include "services/admob_ads_manager.h"
 #include "services/fire_base_init.h"
+#include "state/cross_scene.h"
 #include "state/keys.h"
 #include "state/scenes.h"
 #include "tests/support/test_game.h"
@@ -27,6 +28,7 @@ namespace {
 class Launch {
 public:
     Launch() {
+        ResetCrossSceneState();  // a launch of its own, whatever ran before in this process
         Options o;
         o.headless = true;
         o.dataDir = dir_.path();

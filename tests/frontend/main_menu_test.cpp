@@ -129,6 +129,21 @@ TEST(MainMenu, TheThresholdTable) {
     EXPECT_EQ(f.prefs().Get(keys::xplevel), -3);
 }
 
+TEST(MainMenu, CountsStayPlainUpToSevenDigitsAndShortenToMillionsPast) {
+    const std::pair<int, const char*> table[] = {{0, "0"},           {500, "500"},         {99999, "99999"},
+                                                 {9999999, "9999999"}, {10000000, "10.0M"}, {12399999, "12.3M"},
+                                                 {2147483647, "2147.4M"}, {-40, "-40"}};
+    for (auto [value, text] : table) EXPECT_EQ(CountText(value), text) << value;
+    FrontEnd f;
+    f.prefs().Set(keys::init, 1);
+    f.prefs().Set(keys::cash, 12345678);
+    f.prefs().Set(keys::gold, 1500);
+    f.Open(scenes::MainMenu);
+    f.Frames(2);
+    EXPECT_EQ(f.Text("cash"), "12.3M");
+    EXPECT_EQ(f.Text("gold"), "1500");
+}
+
 TEST(MainMenu, TheNextMissionCardAndTheWrapAfterTheLastMission) {
     struct Case {
         int next, current;

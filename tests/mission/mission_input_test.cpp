@@ -47,7 +47,7 @@ TEST(MissionInput, OnlyTheFireButtonTheAKeyAndAMouseClickFireAFingerOnTheViewOnl
     const Case cases[] = {
         {"a finger's tap on the view, then a drag", "tap 420 360\ndrag cam 40 0", false},
         {"a mouse click on the view", "click 420 360", true},
-        {"a finger on the fire button", "tap 1055 605", true},
+        {"a finger on the fire button", "tap fireButton", true},
         {"the A key", "key A\nframes 1", true},
     };
     for (const bool scoped : {false, true}) {
@@ -112,6 +112,17 @@ TEST(MissionInput, SettingsOpenedFromThePauseCloseBackToThePausedMission) {
         EXPECT_EQ(TimeScale(run), 1);
         EXPECT_FALSE(run.Shown("pauseUi"));
     }
+}
+
+TEST(MissionInput, AResumeBeforeThePauseHasFrozenTheGameLeavesItRunning) {
+    MissionRun run(2);
+    run.SkipIntro();
+    run.Press("PauseFunction");
+    run.Frames(1);  // 25 ms: the freeze is 0.1 s of game time away
+    run.Press("Resumefunction");
+    run.Frames(20);
+    EXPECT_FALSE(General::pause);
+    EXPECT_EQ(TimeScale(run), 1) << "the pause's late freeze stopped a game that had been resumed";
 }
 
 TEST(MissionInput, AWindowThatGoesAwayPausesThePlayAndIsSilentUntilItComesBack) {

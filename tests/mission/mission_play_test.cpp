@@ -290,7 +290,7 @@ TEST(MissionPlay, OnADesktopAClickOnTheViewFiresAndEscapePausesAndResumes) {
     run.Run("click 420 360\nframes 1");
     run.GameSeconds(0.4);
     EXPECT_TRUE(run.app().audio().FindPlay("rifle_shot", clicked + Player_Controller::TriggerDelay, 0.05));
-    run.Run("tap 1055 605\nframes 1");  // on the fire button itself, locked by the shot: nothing more
+    run.Run("tap fireButton\nframes 1");  // on the fire button itself, locked by the shot: nothing more
     run.GameSeconds(0.4);
     run.Run("key Escape\nframes 3");
     EXPECT_TRUE(run.Shown("pauseUi"));

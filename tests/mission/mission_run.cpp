@@ -12,12 +12,15 @@
 #include "platform/console/console.h"
 #include "platform/store/preference_store.h"
 #include "platform/ui/widgets.h"
+#include "state/cross_scene.h"
 #include "state/keys.h"
 #include "state/scenes.h"
 
 namespace test {
 
 MissionRun::MissionRun(int mission, const std::function<void(fs::PreferenceStore&)>& setup) {
+    // A run is a launch of its own: the shared fields start as at launch, whatever ran before.
+    ResetCrossSceneState();
     Options o;
     o.headless = true;
     o.dataDir = dir_.path();
