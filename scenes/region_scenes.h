@@ -5,9 +5,22 @@
 #include <vector>
 
 #include "platform/core/scene_manager.h"
+#include "platform/ui/widgets.h"
 
 /// Registers scenes 5, 6 and 9.
 void RegisterRegionScenes(fs::SceneManager& scenes);
+
+/// The regions' pictures, painted once per run: the backgrounds of the region level screen, named
+/// as its fields, and the faces of the region cards.
+struct RegionPictures {
+    fs::SpriteRef area69, city, desert, zombified;
+};
+const RegionPictures& SharedRegionPictures();
+
+/// The row of region cards (TRAIN YARD ... ABANDONED CITY) at the top right of the mission list's
+/// `body`; choosing one shows the list's loading overlay while the region level screen loads.
+void RegionCards(fs::Scene& s, fs::Object& body, const fs::Ref<fs::Object>& loadingPanel,
+                 const fs::Ref<fs::Object>& loadingImage);
 
 /// Scene 6's build stages, in order: the region's world and the level's set-up, the navigation
 /// mesh, the sniper, the level, the interface.
