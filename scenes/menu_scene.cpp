@@ -306,7 +306,7 @@ RegionSelection& MissionList(fs::Scene& s, fs::Object& canvas, MainMenu& menu, f
     br.size = {-80, BodyHeight};
     TextAt(s, body, "listCaption", "CHAPTER 1", A::TopLeft, {22, 0}, {300, 22}, 16, Orange.ToColor(),
            fs::TextAlign::Left, true);
-    TextAt(s, body, "listTitle", "SELECT A <color=orange>MISSION</color>", A::TopLeft, {20, 20}, {480, 44}, 34, White,
+    TextAt(s, body, "listTitle", "SELECT A <color=orange>MISSION</color>", A::TopLeft, {20, 20}, {700, 44}, 34, White,
            fs::TextAlign::Left, true);
     MissionRow(s, body, panel, list, 72);
     MissionDetails(s, body, list, secondEnergy, 298);

@@ -1,5 +1,5 @@
-// The region cards beside chapter 1 on the mission list, and the regions' pictures they and the
-// region level screen show.
+// The region cards of the mission list, in its bottom row between BACK and START, and the regions'
+// pictures they and the region level screen show.
 
 #include <string>
 
@@ -28,8 +28,10 @@ const RegionPictures& SharedRegionPictures() {
 
 void RegionCards(fs::Scene& s, fs::Object& body, const fs::Ref<fs::Object>& loadingPanel,
                  const fs::Ref<fs::Object>& loadingImage) {
-    constexpr float Width = 160, Height = 64, Gap = 10;
-    fs::Object& row = Node(s, body, "regionCards", A::TopRight, {0, 0}, {4 * Width + 3 * Gap, Height});
+    // Between BACK and START, the other ways to play: apart from the mission row, so a finger
+    // never takes one for the other.
+    constexpr float Width = 150, Height = 66, Gap = 8;
+    fs::Object& row = Node(s, body, "regionCards", A::Bottom, {-50, 0}, {4 * Width + 3 * Gap, Height});
     auto& choice = row.Add<RegionChoice>();
     choice.loadingPanel = loadingPanel;
     choice.loadingImage = loadingImage;
@@ -42,11 +44,13 @@ void RegionCards(fs::Scene& s, fs::Object& body, const fs::Ref<fs::Object>& load
         Picture(card, pictures[n - 1]);
         Picture(FillNode(s, card, "regionShade" + id), SharedSprites().flat, {0, 0, 0, 110}).raycastTarget = false;
         const bool opens = RegionChoice::Opens(n);
-        TextIn(s, RowNode(s, card, "regionTitle" + id, 6, 6, opens ? 8 : 4, opens ? 48 : 32), std::string(r.title), 16,
-               White, fs::TextAlign::Center, true)
-            .wrap = true;
+        // Two lines at most: "PATGONIAN CAMP" breaks, "TRAIN YARD" does not.
+        fs::Text& title = TextIn(s, RowNode(s, card, "regionTitle" + id, 4, 4, opens ? 10 : 4, opens ? 46 : 40),
+                                 std::string(r.title), 14, White, fs::TextAlign::Center, true);
+        title.wrap = true;
+        title.verticalAlign = fs::VerticalAlign::Middle;
         if (!opens)
-            TextIn(s, RowNode(s, card, "regionSoon" + id, 6, 6, 38, 20), "COMING SOON", 12, Orange.ToColor(),
+            TextIn(s, RowNode(s, card, "regionSoon" + id, 4, 4, 45, 18), "COMING SOON", 12, Orange.ToColor(),
                    fs::TextAlign::Center, true);
         card.Add<fs::Button>().OnClick("Region" + id, [c = fs::Ref<RegionChoice>(choice), n] {
             if (RegionChoice* rc = c.get()) rc->ChooseRegion(n);

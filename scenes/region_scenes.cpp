@@ -11,6 +11,7 @@
 #include "characters/scene_behaviours.h"
 #include "frontend/loading.h"
 #include "frontend/main_menu.h"
+#include "platform/ui/interface.h"
 #include "platform/core/engine.h"
 #include "platform/store/preference_store.h"
 #include "scenes/frontend_scenes.h"
@@ -33,21 +34,27 @@ namespace A = fs::anchor;
 void Heading(fs::Scene& s, fs::Object& body, LevelsHandler& h) {
     TextAt(s, body, "regionCaption", "REGION", A::TopLeft, {22, 0}, {300, 22}, 16, Orange.ToColor(), fs::TextAlign::Left,
            true);
-    h.regionTitleText = TextAt(s, body, "regionTitleText", "", A::TopLeft, {20, 20}, {700, 44}, 34, White,
+    h.regionTitleText = TextAt(s, body, "regionTitleText", "", A::TopLeft, {20, 20}, {460, 44}, 34, White,
                                fs::TextAlign::Left, true);
+    fs::Text& how = TextIn(s, Node(s, body, "regionHint", A::TopLeft, {22, 78}, {440, 60}),
+                           "Choose a level. Winning one opens the next.", 20, Muted, fs::TextAlign::Left);
+    how.wrap = true;
+    how.verticalAlign = fs::VerticalAlign::Top;
 }
 
-/// Fifteen level buttons in one row, each with the current level's marker, an open level's mark and
-/// a padlock; the buttons past the region's last level are not shown.
+/// Fifteen level buttons in two rows, each with the current level's marker, an open level's mark
+/// and a padlock; the buttons past the region's last level are not shown. They stand a finger's
+/// width apart.
 void LevelButtons(fs::Scene& s, fs::Object& body, LevelsHandler& h, int levelCount, float top) {
     const Sprites& sp = SharedSprites();
-    constexpr float Cell = 72, Gap = 8;
-    fs::Object& row = Node(s, body, "levelButtons", A::Top, {0, top},
-                           {LevelsHandler::MarkedLevels * Cell + (LevelsHandler::MarkedLevels - 1) * Gap, 84});
+    constexpr int PerRow = 8;
+    constexpr float Cell = 80, Pitch = fs::Interface::MinTouchTarget;
+    fs::Object& grid = Node(s, body, "levelButtons", A::TopRight, {0, top}, {PerRow * Pitch, 2 * Pitch});
     for (int n = 1; n <= LevelsHandler::MarkedLevels; ++n) {
         const std::string id = std::to_string(n);
         const size_t i = static_cast<size_t>(n - 1);
-        fs::Object& cell = Node(s, row, "level" + id, A::TopLeft, {(n - 1) * (Cell + Gap), 0}, {Cell, 84});
+        const float x = ((n - 1) % PerRow) * Pitch, y = ((n - 1) / PerRow) * Pitch;
+        fs::Object& cell = Node(s, grid, "level" + id, A::TopLeft, {x, y}, {Cell, Cell});
         // The current level's marker is an orange rim round the face.
         fs::Object& selected = FillNode(s, cell, "region1Selected" + id);
         Picture(selected, sp.panel, Orange).raycastTarget = false;
@@ -60,7 +67,7 @@ void LevelButtons(fs::Scene& s, fs::Object& body, LevelsHandler& h, int levelCou
         face.Add<fs::Button>().OnClick(handler, [l = fs::Ref<LevelsHandler>(h), n] {
             if (LevelsHandler* lh = l.get()) lh->LevelFunc(n);
         });
-        TextAt(s, face, "levelNumber" + id, id, A::Top, {0, 8}, {60, 40}, 32, White, fs::TextAlign::Center, true);
+        TextAt(s, face, "levelNumber" + id, id, A::Top, {0, 6}, {64, 40}, 32, White, fs::TextAlign::Center, true);
         fs::Object& open = Node(s, face, "region1Unlocked" + id, A::Bottom, {0, -6}, {26, 26});
         Picture(open, sp.play).preserveAspect = true;
         open.Get<fs::Image>()->raycastTarget = false;
@@ -79,7 +86,7 @@ void LevelButtons(fs::Scene& s, fs::Object& body, LevelsHandler& h, int levelCou
 /// and needs, and the padlock while it is locked.
 void LevelCard(fs::Scene& s, fs::Object& body, LevelsHandler& h, float top) {
     const Sprites& sp = SharedSprites();
-    constexpr float NeedsWidth = 330, Height = 300;
+    constexpr float NeedsWidth = 330, Height = 320;
     fs::Object& card = Card(s, body, "levelCard", A::TopLeft, {0, top}, {1200, Height});
     StretchAcross(card);
     const float textRight = NeedsWidth + 24 + 32;
@@ -97,15 +104,18 @@ void LevelCard(fs::Scene& s, fs::Object& body, LevelsHandler& h, float top) {
     h.lockedImage = locked;
     h.missionText = TextIn(s, RowNode(s, card, "missionText", 32, textRight, 76, 46), "", 34, White,
                            fs::TextAlign::Left, true);
-    fs::Text& about = TextIn(s, RowNode(s, card, "descriptionText", 32, textRight, 124, 96), "", 19, Muted,
+    fs::Text& about = TextIn(s, RowNode(s, card, "descriptionText", 32, textRight, 124, 92), "", 19, Muted,
                              fs::TextAlign::Left);
     about.verticalAlign = fs::VerticalAlign::Top;
     about.wrap = true;
     h.descriptionText = about;
-    TextAt(s, card, "objectiveCaption", "OBJECTIVE", A::TopLeft, {32, 228}, {300, 22}, 16, Orange.ToColor(),
+    TextAt(s, card, "objectiveCaption", "OBJECTIVE", A::TopLeft, {32, 222}, {300, 22}, 16, Orange.ToColor(),
            fs::TextAlign::Left, true);
-    h.mainObjective = TextIn(s, RowNode(s, card, "mainObjective", 32, textRight, 250, 36), "", 24, White,
-                             fs::TextAlign::Left, true);
+    fs::Text& objective = TextIn(s, RowNode(s, card, "mainObjective", 32, textRight, 246, 58), "", 22, White,
+                                 fs::TextAlign::Left, true);
+    objective.wrap = true;
+    objective.verticalAlign = fs::VerticalAlign::Top;
+    h.mainObjective = objective;
     fs::Object& needs = Node(s, card, "requirements", A::TopRight, {-24, 22}, {NeedsWidth, Height - 44});
     Picture(needs, sp.flat, {255, 255, 255, 16});
     TextAt(s, needs, "rewardCaption", "REWARD", A::TopLeft, {18, 14}, {120, 22}, 15, Muted, fs::TextAlign::Left, true);
@@ -155,8 +165,8 @@ void EnergyPanel(fs::Scene& s, fs::Object& canvas, LevelsHandler& h, TopBar& bar
     fs::Object& panel = Overlay(s, canvas, "getEnergyPanel", {640, 400}, &card);
     TextAt(s, *card, "getEnergyTitle", "GET <color=orange>ENERGY</color>", A::Top, {0, 26}, {580, 48}, 38, White,
            fs::TextAlign::Center, true);
-    TextAt(s, *card, "getEnergyText", "Every level here costs two energy points.", A::Top, {0, 80}, {560, 30}, 20, Muted,
-           fs::TextAlign::Center);
+    TextAt(s, *card, "getEnergyText", "Energy refills one point every three minutes.", A::Top,
+           {0, 80}, {580, 30}, 18, Muted, fs::TextAlign::Center);
     auto offer = [&](const std::string& name, fs::SpriteRef icon, int price, void (TopBar::*buy)(), const char* handler,
                      float x) {
         fs::Object& box = Node(s, *card, name, A::Top, {x, 126}, {250, 150});
@@ -188,11 +198,11 @@ void BuildRegionLoadingScene(fs::Scene& s) {
         title = std::string(r->title) + " " + std::to_string(n) + "  <color=orange>·</color>  " + std::string(l->title);
         objective = std::string(l->objective);
     }
-    TextAt(s, card, "loadingMission", title, A::TopLeft, {32, 60}, {680, 50}, 38, White, fs::TextAlign::Left, true);
-    TextAt(s, card, "loadingObjective", objective, A::TopLeft, {32, 114}, {680, 36}, 24, Muted, fs::TextAlign::Left);
+    TextAt(s, card, "loadingMission", title, A::TopLeft, {32, 60}, {936, 50}, 38, White, fs::TextAlign::Left, true);
+    TextAt(s, card, "loadingObjective", objective, A::TopLeft, {32, 114}, {936, 36}, 24, Muted, fs::TextAlign::Left);
     fs::Object& holder = s.Create("Loading");
     auto& loading = holder.Add<Loading>();
-    loading.loadingBar = frontend::ProgressBar(s, card, "loadingBar", A::Bottom, {0, -30}, {696, 20});
+    loading.loadingBar = frontend::ProgressBar(s, card, "loadingBar", A::Bottom, {0, -30}, {936, 20});
 }
 
 void BuildRegionLevelsScene(fs::Scene& s) {
@@ -218,8 +228,8 @@ void BuildRegionLevelsScene(fs::Scene& s) {
     br.size = {-80, BodyHeight};
     const Region* region = RegionOf(s.engine().services().prefs.Get(keys::selectedregion));
     Heading(s, body, h);
-    LevelButtons(s, body, h, region ? region->levelCount() : 0, 76);
-    LevelCard(s, body, h, 178);
+    LevelButtons(s, body, h, region ? region->levelCount() : 0, 0);
+    LevelCard(s, body, h, 196);
     Handler(s, body, h, &LevelsHandler::backbutton, "backbutton", "BACK", A::BottomLeft, {0, 0}, {220, 66}, PanelDark,
             "levelsBackButton");
     fs::Button& start = Handler(s, body, h, &LevelsHandler::NextButton, "NextButton", "START", A::BottomRight, {0, 0},

@@ -17,7 +17,7 @@ struct RegionPictures {
 };
 const RegionPictures& SharedRegionPictures();
 
-/// The row of region cards (TRAIN YARD ... ABANDONED CITY) at the top right of the mission list's
+/// The row of region cards (TRAIN YARD ... ABANDONED CITY) in the bottom row of the mission list's
 /// `body`; choosing one shows the list's loading overlay while the region level screen loads.
 void RegionCards(fs::Scene& s, fs::Object& body, const fs::Ref<fs::Object>& loadingPanel,
                  const fs::Ref<fs::Object>& loadingImage);
