@@ -561,16 +561,19 @@ Mesh HelicopterTailRotor() {
 Mesh DroneFrame() {
     Mesh m;
     m.name = "drone";
-    const Color32 body{44, 46, 52, 255}, red{230, 40, 30, 255};
-    AddBox(m, {0.42f, 0.16f, 0.52f}, {0, -0.08f, 0}, body);
-    AddBox(m, {0.3f, 0.06f, 0.36f}, {0, 0.08f, 0}, Shade(body, 1.3f));
+    // A big survey drone, white so it reads against the yard and the sky, with red arms.
+    const Color32 body{226, 228, 232, 255}, arm{190, 40, 34, 255}, red{255, 40, 30, 255}, green{40, 230, 80, 255};
+    AddBox(m, {0.8f, 0.3f, 1.0f}, {0, -0.15f, 0}, body);
+    AddBox(m, {0.6f, 0.12f, 0.7f}, {0, 0.15f, 0}, Shade(body, 0.85f));
     for (int i = 0; i < 4; ++i) {
         const Quat turn = Yaw(45.0f + 90.0f * i);
-        Append(m, Box({0.06f, 0.05f, 0.62f}, body), turn * Vec3(0, 0, 0.31f), turn);
-        Append(m, Cylinder(0.07f, 0.12f, 8, Iron), turn * Vec3(0, 0.04f, 0.6f));
+        Append(m, Box({0.12f, 0.1f, 1.2f}, arm), turn * Vec3(0, 0, 0.6f), turn);
+        Append(m, Cylinder(0.14f, 0.22f, 8, Iron), turn * Vec3(0, 0.08f, 1.2f));
+        AddBox(m, {0.06f, 0.25f, 0.06f}, turn * Vec3(0, -0.35f, 1.1f), Iron);  // landing legs
     }
-    Append(m, Sphere(0.1f, 4, 8, Soot), {0, -0.18f, 0.12f});
-    AddBox(m, {0.08f, 0.05f, 0.04f}, {0, -0.02f, 0.27f}, red);
+    Append(m, Sphere(0.2f, 4, 8, Soot), {0, -0.36f, 0.25f});
+    AddBox(m, {0.14f, 0.08f, 0.06f}, {-0.3f, -0.02f, 0.5f}, red);
+    AddBox(m, {0.14f, 0.08f, 0.06f}, {0.3f, -0.02f, 0.5f}, green);
     m.ComputeBounds();
     return m;
 }
@@ -578,7 +581,7 @@ Mesh DroneFrame() {
 Mesh DroneRotor() {
     Mesh m;
     m.name = "droneRotor";
-    Append(m, Box({0.04f, 0.015f, 0.5f}, {180, 184, 190, 255}), Vec3(0));
+    Append(m, Box({0.08f, 0.02f, 1.0f}, {60, 62, 68, 255}), Vec3(0));
     m.ComputeBounds();
     return m;
 }
@@ -600,9 +603,9 @@ Mesh TruckWreck() {
 Mesh DroneWreck() {
     Mesh m;
     m.name = "droneWreck";
-    AddBox(m, {0.42f, 0.16f, 0.52f}, {0, 0, 0}, Charred, fs::Euler(12, 20, -25));
-    Append(m, Box({0.06f, 0.05f, 0.6f}, Soot), {0.25f, 0.1f, 0.1f}, Yaw(70));
-    Append(m, Box({0.06f, 0.05f, 0.5f}, Soot), {-0.2f, 0.08f, -0.15f}, Yaw(-20));
+    AddBox(m, {0.8f, 0.3f, 1.0f}, {0, 0, 0}, Charred, fs::Euler(12, 20, -25));
+    Append(m, Box({0.12f, 0.1f, 1.2f}, {120, 40, 34, 255}), {0.5f, 0.2f, 0.2f}, Yaw(70));
+    Append(m, Box({0.12f, 0.1f, 1.0f}, Soot), {-0.4f, 0.16f, -0.3f}, Yaw(-20));
     m.ComputeBounds();
     return m;
 }

@@ -66,6 +66,28 @@ void Fireball(fs::Scene& s, fs::Object& parent, Vec3 at) {
     fire.SetParent(&parent, false);
     fire.SetLocalPosition(at);
     if (auto* bang = fire.Get<fs::AudioSource>()) bang->clip = BlastSound();
+    // A barrel of fuel goes up bigger than a bomb at a crate: a fireball seen across the yard.
+    if (auto* flames = fire.Get<fs::ParticleBurst>()) {
+        flames->count = 160;
+        flames->speedMax = 20;
+        flames->startSize = 3.2f;
+        flames->endSize = 1.0f;
+        flames->lifetime = 1.8f;
+    }
+    // A ring of burning debris thrown out low across the ground.
+    fs::Object& debris = s.Create("debris", &fire);
+    auto& d = debris.Add<fs::ParticleBurst>();
+    d.count = 60;
+    d.speedMin = 6;
+    d.speedMax = 16;
+    d.startSize = 0.35f;
+    d.endSize = 0.1f;
+    d.lifetime = 1.6f;
+    d.startColor = {1, 0.7f, 0.3f, 1};
+    d.endColor = {0.2f, 0.15f, 0.1f, 0.6f};
+    d.gravity = {0, -9.81f, 0};
+    d.drag = 0.4f;
+    d.additive = true;
 }
 
 /// A barrel's end, or a truck's: the fireball, the blast that kills what is near, and the scorch
@@ -95,7 +117,7 @@ fs::Template FallingDrone() {
     return [](fs::Scene& s) -> fs::Object& {
         fs::Object& o = s.Create("droneWreck");
         o.Add<fs::MeshRenderer>(SharedMesh(&content::DroneWreck), Plain());
-        o.Add<fs::Collider>(fs::ColliderDef{.shape = fs::Box{{0.5f, 0.2f, 0.5f}}, .center = {0, 0.08f, 0}});
+        o.Add<fs::Collider>(fs::ColliderDef{.shape = fs::Box{{1.0f, 0.35f, 1.0f}}, .center = {0, 0.15f, 0}});
         o.Add<fs::RigidBody>(fs::RigidBodyDef{.mass = 2, .angularDamping = 0.3f});
         Smoke(s, o, {0, 0.1f, 0}, 0.3f, 3);
         fs::Object& sparks = s.Create("sparks", &o);
@@ -152,11 +174,11 @@ CharacterBuild BuildRegionBody(fs::Scene& s, fs::Object& level, const CharacterS
         case CharacterSetup::Body::Drone: {
             fs::Object& frame = s.Create("droneBody", &o);
             frame.Add<fs::MeshRenderer>(SharedMesh(&content::DroneFrame), Plain());
-            frame.Add<fs::Collider>(fs::ColliderDef{.shape = fs::Box{{1.0f, 0.35f, 1.0f}}, .tag = "body"});
+            frame.Add<fs::Collider>(fs::ColliderDef{.shape = fs::Box{{2.0f, 0.6f, 2.0f}}, .center = {0, -0.1f, 0}, .tag = "body"});
             for (int i = 0; i < 4; ++i) {
                 fs::Object& rotor = s.Create("rotor" + std::to_string(i + 1), &o);
                 const float a = (45.0f + 90.0f * i) * fs::DegToRad;
-                rotor.SetLocalPosition({0.6f * std::sin(a), 0.11f, 0.6f * std::cos(a)});
+                rotor.SetLocalPosition({1.2f * std::sin(a), 0.2f, 1.2f * std::cos(a)});
                 rotor.Add<fs::MeshRenderer>(SharedMesh(&content::DroneRotor), Plain());
                 rotor.Add<Rotor>().speed = i % 2 ? 1700 : -1700;
             }

@@ -21,9 +21,9 @@ import os
 from make_missions import path, walker, stander, soldier, passerby, onlooker, wanderers
 
 OUT = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "regions", "trainyard")
-EYE = [0, 17.7, -0.6]  # the sniper on the signal tower
+EYE = [0, 18.0, 0.2]  # the sniper leaning over the front of the signal tower, clear of its parapet
 
-GND = 0.02    # the yard's gravel
+GND = 0.05    # the yard's gravel
 RD = 0.1      # the road
 SW = 0.22     # the road's sidewalks
 PLAT = 0.9    # a platform's top
@@ -135,7 +135,7 @@ def world():
         # The road, the square in front of the station and its platform: where people wander.
         "navigation": {"min": [-90, -1, 0], "max": [90, 6, 33], "cellSize": 0.5},
         "ground": [{"at": [0, 0, 100], "size": 2400, "colour": "grass"},
-                   {"at": [-20, 0.01, 62], "size": 300, "colour": "gravel"}],
+                   {"at": [-20, 0.04, 62], "size": 300, "colour": "gravel"}],
         "streets": [{"from": [-170, 9], "to": [170, 9], "width": 8, "sidewalk": 4},
                     {"from": [CROSSING_X, 13], "to": [CROSSING_X, 112], "width": 7, "sidewalk": 0}],
         "crossings": [{"at": [CROSSING_X, 9], "size": 12}],
@@ -312,11 +312,12 @@ def drone(name, sweep, speed=3):
             "destination": over_tower, "arrival": arrival(8, fail=True, raisesAlarm=False)}
 L[8] = dict(
     enemyFire=True,
-    characters=[drone("drone1", [[-70, 14, 95], [-30, 13, 70], [-60, 12, 55], [-20, 14, 45], [-25, 16, 20]]),
-                drone("drone2", [[60, 16, 105], [20, 14, 80], [50, 12, 60], [10, 14, 52], [30, 15, 70], [8, 17, 25]],
+    # They sweep low over the wagons and the platforms, then climb to the tower.
+    characters=[drone("drone1", [[-70, 10, 95], [-30, 9, 70], [-60, 8, 55], [-20, 9, 45], [-25, 12, 20]]),
+                drone("drone2", [[60, 11, 105], [20, 9, 80], [50, 8, 60], [10, 9, 52], [30, 10, 70], [8, 13, 25]],
                       speed=3.2),
-                drone("drone3", [[-110, 18, 80], [-80, 15, 110], [-40, 13, 100], [-10, 12, 70], [30, 12, 90],
-                                 [40, 15, 50], [15, 16, 28]], speed=3.4),
+                drone("drone3", [[-110, 12, 80], [-80, 10, 110], [-40, 9, 100], [-10, 8, 70], [30, 8, 90],
+                                 [40, 10, 50], [15, 13, 28]], speed=3.4),
                 *station_life("passenger", [(NEAR_PLATFORM, 0.9, None)], [([-25, PLAT, 29], 200)])],
     completionTargets=["drone1", "drone2", "drone3"],
     intro=intro([-10, 13, 70], (40, 30, 20)))
