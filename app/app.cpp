@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "platform/paths/paths.h"
+#include "scenes/daily_panels.h"
 #include "scenes/frontend_ui.h"
 #include "scenes/save_notice.h"
 #include "scenes/scene_registry.h"
@@ -21,6 +22,7 @@ App::App(const Options& options) : options_(options) {
         ui::SharedSounds();
         ui::SharedSprites();
         ui::SharedMissionSprites();
+        SharedDailyPanelSprites();
     });
     if (!options_.logFile.empty()) console_.OpenLogFile(options_.logFile);
     console_.EchoToStdout(options_.console);
@@ -39,10 +41,19 @@ App::App(const Options& options) : options_(options) {
         host.network = fs::Reachability::NotReachable;
         host.webAnswer = false;
     }
+    if (options_.online) {
+        host.network = fs::Reachability::ViaLocalAreaNetwork;
+        host.webAnswer = true;
+    }
     // Fixed-time runs mix into memory, so what they play is the same on every machine.
     host.soundDevice = !fixedTime;
     host.soundKeepSeconds = 0;
-    host_ = std::make_unique<fs::ServiceHost>(host, clock_, console_);
+    // A player's window opens links in the browser and shares onto the clipboard; fixed-time runs
+    // (scripts, the bot, screenshots) open nothing and only record what they were asked.
+    host.desktopBridge = !fixedTime;
+    if (options_.clock) setClock_.emplace(*options_.clock);
+    host_ = std::make_unique<fs::ServiceHost>(host, setClock_ ? static_cast<fs::Clock&>(*setClock_) : systemClock_,
+                                              console_);
 
     engine_ = std::make_unique<fs::Engine>(host_->services());
     frameNs_ = std::llround(1e9 / options_.fps);
@@ -112,6 +123,11 @@ void App::Frame(int64_t ns) {
         interface_.SetScreenSize(window_->drawableSize());
     }
     input.SetScreenSize(interface_.screenSize());
+    if (setClock_) {
+        setClockNs_ += ns;
+        setClock_->Advance(fs::TimeSpan{setClockNs_ / 1'000'000});
+        setClockNs_ %= 1'000'000;
+    }
     // A game behind another window or minimised is not heard, as a phone's in the background; the
     // mission also pauses itself (DesktopControls).
     host_->audio().SetMuted(!input.windowFocused());

@@ -139,10 +139,14 @@ Data and logs:
                         (default $XDG_DATA_HOME/farshot or ~/.local/share/farshot)
   --seed S              seed the random numbers (a seed repeats a fixed-time run exactly)
   --log FILE            append every console line to FILE
+  --clock "TIME"        start the game's clock at TIME, a local time in the stored form
+                        ("12/22/2026 9:00:00 AM"); it then runs with the frames
   --assets DIR          read the game's own files (the town, the missions' set-ups) from DIR
                         instead of the folder beside the program (level designers' copies)
   --console             also print console lines on standard output
   --offline             behave as if the device had no network (no adverts, no links)
+  --online              behave as if the network answered every request, without asking it
+                        (the connectivity probe succeeds: the banners and the store links)
   --help                show this text
 
 Script commands:
@@ -153,6 +157,7 @@ Script commands:
   look CAMERA OBJECT [head|body] | print hit CAMERA
   screenshot FILE.png | strip FILE.png COUNT SECONDS [COLUMNS]
   drag PAD DX DY | tap X Y | tap OBJECT | print-pad PAD
+  until shown|hidden OBJECT [SECONDS]
 
 In the window: F11 or Alt+Enter fullscreen, ` developer console, L lock the pointer,
 right mouse button look, wheel zoom.
@@ -182,6 +187,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             o.console = true;
         } else if (a == "--offline") {
             o.offline = true;
+        } else if (a == "--online") {
+            o.online = true;
         } else if (a == "--quick-boot") {
             o.quickBoot = true;
         } else if (a == "--adverts-wait") {
@@ -241,6 +248,12 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             ok = level.has_value();
             o.level = level;
             need = "a region level (trainyard:3)";
+        } else if (a == "--clock") {
+            auto v = next();
+            const auto t = v ? fs::ParseDateTime(*v) : std::nullopt;
+            ok = t.has_value();
+            o.clock = t;
+            need = "a local time such as \"12/22/2026 9:00:00 AM\"";
         } else if (a == "--autoplay") {
             auto v = next();
             std::string why;
@@ -268,6 +281,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
     }
     if (!o.autoplay.empty() && !o.headless && !o.offscreen) {
         error = "--autoplay runs at the fixed frame time: add --headless";
+        return std::nullopt;
+    }
+    if (o.online && o.offline) {
+        error = "--online and --offline exclude each other";
         return std::nullopt;
     }
     if (o.headless && o.offscreen) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/clock/clock.h"
+
 /// How the bot plays each mission of --autoplay.
 enum class AutoplayStrategy {
     Kill,      ///< shoots every completion target, head first
@@ -35,6 +37,8 @@ struct Options {
     std::string logFile;
     bool console = false;
     bool offline = false;
+    /// Behave as if the network answered every request (pictures of what shows only online).
+    bool online = false;
     bool quickBoot = false;  ///< the reduced boot screen (no bar, no advert)
     /// Adverts wait for their close button in fixed-time runs too (a window's adverts always do).
     bool advertsWait = false;
@@ -50,6 +54,9 @@ struct Options {
     std::string eventLog;
     /// --assets: the folder the game's own files are read from (empty = beside the program).
     std::string assetDir;
+    /// --clock: the local time the game's clock starts at, then runs with the frames (empty = the
+    /// device's clock). Timers that run from stored times can so be walked at a known date.
+    std::optional<fs::DateTime> clock;
 };
 
 /// Reads a mission list such as "1-30", "4,11" or "1-3,7" (missions 1 to 30, in the order given);

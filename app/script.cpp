@@ -9,6 +9,7 @@
 #include "app/script_adverts.h"
 #include "app/script_mission.h"
 #include "app/script_physics.h"
+#include "app/script_until.h"
 #include "platform/assets/assets.h"
 #include "platform/core/engine.h"
 #include "platform/ui/interface.h"
@@ -175,6 +176,7 @@ Script::Script(App& app, std::ostream& out) : app_(app), out_(out) {
     AddPhysicsCommands(*this, app);
     AddMissionCommands(*this, app);
     AddAdvertCommands(*this, app);
+    AddUntilCommands(*this, app);
 }
 
 void Script::AddCommand(std::string name, Command command) { commands_[std::move(name)] = std::move(command); }

@@ -326,4 +326,24 @@ TopBar& AddTopBar(TopStrip& strip) {
     return top;
 }
 
+fs::Object& Overlay(fs::Scene& s, fs::Object& parent, const std::string& name, Vec2 cardSize, fs::Object** card) {
+    fs::Object& veil = ui::Veil(s, parent, name);
+    *card = &ui::Card(s, veil, name + "Card", A::Center, {0, 0}, cardSize);
+    return veil;
+}
+
+fs::Popup& PopupCard(fs::Scene& s, fs::Object& parent, const std::string& name, Vec2 size, fs::Object** body) {
+    const ui::Sprites& sp = ui::SharedSprites();
+    fs::Object& pop = ui::Node(s, parent, name, A::Center, {0, 0}, size);
+    auto& popup = pop.Add<fs::Popup>();
+    fs::Object& shadow = ui::Node(s, pop, name + "Shadow", A::Center, {0, 8}, size + Vec2(40));
+    ui::Picture(shadow, sp.shadow).raycastTarget = false;
+    *body = &ui::Node(s, pop, name + "Body", A::Center, {0, 0}, size);
+    ui::Picture(**body, sp.panel, ui::PanelLight);
+    fs::Object& glow = ui::Node(s, **body, name + "Glow", A::Top, {0, -40}, {260, 260});
+    ui::Picture(glow, sp.glow, {255, 210, 80, 170}).raycastTarget = false;
+    pop.Hide();
+    return popup;
+}
+
 }  // namespace frontend

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/core/scene.h"
+#include "platform/ui/popup.h"
 #include "platform/ui/widgets.h"
 #include "scenes/ui_builder.h"
 
@@ -43,6 +44,13 @@ fs::Text& TextIn(fs::Scene& s, fs::Object& o, const std::string& text, float fon
 /// An icon that keeps its proportions.
 fs::Image& Icon(fs::Scene& s, fs::Object& parent, const std::string& name, fs::SpriteRef sprite, ui::Vec2 where,
                 ui::Vec2 offset, float size);
+
+/// A veil over the whole picture with an opaque card of `cardSize` in the middle (returned in
+/// `card`); the veil is the panel the game shows and hides. Hidden.
+fs::Object& Overlay(fs::Scene& s, fs::Object& parent, const std::string& name, ui::Vec2 cardSize, fs::Object** card);
+/// A popup of the popup kit: a light card (returned in `body`) that grows in over a dimmed screen.
+/// Hidden.
+fs::Popup& PopupCard(fs::Scene& s, fs::Object& parent, const std::string& name, ui::Vec2 size, fs::Object** body);
 
 /// Height of the strip along the top, reference pixels; screens lay out below it.
 inline constexpr float StripHeight = 64;

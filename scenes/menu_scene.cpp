@@ -3,6 +3,7 @@
 // the welcome gift; and the chapter-1 mission list in `levelsPanel`. Every button clicks.
 
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "frontend/main_menu.h"
 #include "platform/input/input.h"
 #include "platform/ui/popup.h"
+#include "scenes/daily_panels.h"
 #include "scenes/frontend_scenes.h"
 #include "scenes/frontend_ui.h"
 #include "scenes/region_scenes.h"
@@ -21,6 +23,8 @@
 
 using namespace ui;
 using frontend::Icon;
+using frontend::Overlay;
+using frontend::PopupCard;
 using frontend::TextAt;
 
 namespace {
@@ -33,8 +37,12 @@ class MenuBackKey : public fs::Behaviour {
 public:
     fs::Ref<MainMenu> menu;
     fs::Ref<RegionSelection> list;
+    /// Panels of their own files that the key closes first.
+    std::vector<std::function<bool()>> closeFirst;
     void Update() override {
         if (!input().GetKeyDown(fs::Key::Escape)) return;
+        for (const auto& close : closeFirst)
+            if (close()) return;
         MainMenu* m = menu.get();
         if (!m) return;
         if (fs::Object* exit = m->exitUi.get(); exit && exit->activeInHierarchy())
@@ -45,29 +53,6 @@ public:
             m->Backbutton();
     }
 };
-
-/// A full-picture veil with an opaque card in the middle; the veil is the panel the game shows
-/// and hides.
-fs::Object& Overlay(fs::Scene& s, fs::Object& parent, const std::string& name, Vec2 cardSize, fs::Object** card) {
-    fs::Object& veil = Veil(s, parent, name);
-    *card = &Card(s, veil, name + "Card", A::Center, {0, 0}, cardSize);
-    return veil;
-}
-
-/// A popup of the popup kit: a light card that grows in over a dimmed screen.
-fs::Object& PopupCard(fs::Scene& s, fs::Object& parent, const std::string& name, Vec2 size, fs::Object** body) {
-    const Sprites& sp = SharedSprites();
-    fs::Object& pop = Node(s, parent, name, A::Center, {0, 0}, size);
-    pop.Add<fs::Popup>();
-    fs::Object& shadow = Node(s, pop, name + "Shadow", A::Center, {0, 8}, size + Vec2(40));
-    Picture(shadow, sp.shadow).raycastTarget = false;
-    *body = &Node(s, pop, name + "Body", A::Center, {0, 0}, size);
-    Picture(**body, sp.panel, PanelLight);
-    fs::Object& glow = Node(s, **body, name + "Glow", A::Top, {0, -40}, {260, 260});
-    Picture(glow, sp.glow, {255, 210, 80, 170}).raycastTarget = false;
-    pop.Hide();
-    return pop;
-}
 
 /// The loading overlay of a background load: a veil with the spinner and a caption under it.
 void LoadingOverlay(fs::Scene& s, fs::Object& parent, fs::Ref<fs::Object>& panel, fs::Ref<fs::Object>& spinner) {
@@ -439,7 +424,7 @@ void Popups(fs::Scene& s, fs::Object& canvas, MainMenu& menu) {
     const Sprites& sp = SharedSprites();
     const fs::Color ink{0.12f, 0.14f, 0.18f, 1}, softInk{0.3f, 0.33f, 0.38f, 1};
     fs::Object* body = nullptr;
-    fs::Object& welcome = PopupCard(s, canvas, "welcomePanel", {520, 380}, &body);
+    fs::Object& welcome = PopupCard(s, canvas, "welcomePanel", {520, 380}, &body).object();
     TextAt(s, *body, "welcomeTitle", "WELCOME, SNIPER", A::Top, {0, 24}, {480, 44}, 34, ink, fs::TextAlign::Center, true)
         .shadow = false;
     TextAt(s, *body, "welcomeText", "A gift to start your first mission with.", A::Top, {0, 72}, {460, 30}, 20, softInk,
@@ -454,7 +439,7 @@ void Popups(fs::Scene& s, fs::Object& canvas, MainMenu& menu) {
             {240, 62}, Green, "claimButton");
     menu.welcomePanel = welcome.Get<fs::Popup>();
 
-    fs::Object& reward = PopupCard(s, canvas, "rewardPanel", {480, 360}, &body);
+    fs::Object& reward = PopupCard(s, canvas, "rewardPanel", {480, 360}, &body).object();
     fs::Text& title = TextAt(s, *body, "rewardTitle", "", A::Top, {0, 24}, {440, 44}, 34, ink, fs::TextAlign::Center, true);
     title.shadow = false;
     menu.rewardTitle = title;
@@ -544,11 +529,13 @@ void StageDialogs(fs::Scene& s) {
     fs::Object& canvas = *build.canvas;
     Dialogs(s, canvas, menu);
     Popups(s, canvas, menu);
+    DailyPanels daily = BuildDailyPanels(s, canvas, menu);
     LoadingOverlay(s, canvas, menu.loadingPanel, menu.loadingImge);
 
     auto& back = menu.object().Add<MenuBackKey>();
     back.menu = menu;
     back.list = build.list;
+    back.closeFirst = std::move(daily.closeOnBack);
 
     std::vector<fs::Button*> buttons;
     canvas.GetAllInChildren(buttons, true);

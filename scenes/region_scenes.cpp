@@ -21,6 +21,7 @@
 
 using namespace ui;
 using frontend::Icon;
+using frontend::Overlay;
 using frontend::TextAt;
 using frontend::TextIn;
 
@@ -134,13 +135,6 @@ void LevelCard(fs::Scene& s, fs::Object& body, LevelsHandler& h, float top) {
     TextAt(s, needs, "weaponCaption", "RIFLE", A::TopLeft, {18, 178}, {120, 22}, 15, Muted, fs::TextAlign::Left, true);
     h.weaponRequired = TextAt(s, needs, "weaponRequired", "", A::TopLeft, {18, 202}, {294, 30}, 20, White,
                               fs::TextAlign::Left, true);
-}
-
-/// A veil with a card in the middle; the veil is the panel the screen shows and hides.
-fs::Object& Overlay(fs::Scene& s, fs::Object& parent, const std::string& name, Vec2 size, fs::Object** card) {
-    fs::Object& veil = Veil(s, parent, name);
-    *card = &Card(s, veil, name + "Card", A::Center, {0, 0}, size);
-    return veil;
 }
 
 /// Why a level cannot start, with its button to close it.

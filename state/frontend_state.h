@@ -26,8 +26,7 @@ struct LoadingBetweenScenesScriptState {
     static void Reset() { LevelToLoad = 0; }
 };
 
-/// The wheel of fortune's spin (`WheelOfFortune`). The wheel screen is not built yet; its
-/// behaviour inherits this group when it is.
+/// The wheel of fortune's free spin (`WheelOfFortune`, read and cleared by `SpinningRewardSystem`).
 struct WheelOfFortuneState {
     static inline bool LetsSpin = false;  ///< a spin is allowed now
 

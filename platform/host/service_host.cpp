@@ -30,7 +30,8 @@ ServiceHost::ServiceHost(HostSettings settings, Clock& clock, Console& console)
     services_->appAnalytics = appAnalytics_.get();
     services_->engineAnalytics = engineAnalytics_.get();
     services_->network = &network_;
-    services_->bridge = &bridge_;
+    if (settings.desktopBridge) desktopBridge_ = MakeDesktopBridge(console);
+    services_->bridge = desktopBridge_ ? desktopBridge_.get() : &headlessBridge_;
     services_->assets = &assets_;
 
     ads_ = std::make_unique<ads::Service>(settings.ads, services_->mainThread, console);

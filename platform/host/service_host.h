@@ -41,6 +41,9 @@ struct HostSettings {
     double soundKeepSeconds = 30;
     /// The folder the game's own files are read from; empty = the one beside the program.
     std::string assetDir;
+    /// The desktop's bridge (links in the browser, sharing onto the clipboard: the windowed game);
+    /// otherwise the headless one, which opens nothing and records what it was asked.
+    bool desktopBridge = false;
 };
 
 class ServiceHost {
@@ -55,7 +58,10 @@ public:
     Input& input() { return input_; }
     Random& random() { return random_; }
     Network& network() { return network_; }
-    DeviceBridge& bridge() { return bridge_; }
+    /// The bridge the game uses.
+    DeviceBridge& bridge() { return *services_->bridge; }
+    /// The recording stand-in: in use unless HostSettings::desktopBridge was asked for.
+    HeadlessBridge& headlessBridge() { return headlessBridge_; }
     WebRequests& web() { return *web_; }
     Audio& audio() { return *audio_; }
     const Assets& assets() const { return assets_; }
@@ -75,7 +81,8 @@ private:
     FolderAssets assets_;
     Input input_;
     Network network_;
-    DeviceBridge bridge_;
+    HeadlessBridge headlessBridge_;
+    std::unique_ptr<DeviceBridge> desktopBridge_;
     std::unique_ptr<GameAnalyticsService> gameAnalytics_;
     std::unique_ptr<AppAnalyticsService> appAnalytics_;
     std::unique_ptr<EngineAnalyticsService> engineAnalytics_;

@@ -8,6 +8,8 @@
 #include "app/app.h"
 #include "app/script.h"
 #include "app/script_view.h"
+#include "platform/clock/clock.h"
+#include "platform/core/scene_manager.h"
 #include "platform/core/behaviour.h"
 #include "platform/ui/widgets.h"
 #include "tests/support/test_game.h"
@@ -103,6 +105,36 @@ TEST(Script, WaitRunsUnscaledFramesAndKeysArriveInTheNextOne) {
     ASSERT_EQ(f.Run("wait 0.5\nkey Space\nframes 1\n"), 0);
     EXPECT_EQ(f.app->engine().time().frameCount() - before, 21);
     EXPECT_EQ(f.panel->spaces, 1);
+}
+
+TEST(Script, UntilPlaysOnTillAnObjectShowsOrGoesAndFailsWhenItDoesNotInTime) {
+    Fixture f;
+    fs::Object* hidden = f.app->engine().scenes().FindByNameIncludingHidden("hiddenButton");
+    ASSERT_NE(hidden, nullptr);
+    f.panel->Invoke([hidden] { hidden->Show(); }, 1.0);
+    const int64_t before = f.app->engine().time().frameCount();
+    EXPECT_EQ(f.Run("until shown hiddenButton 2\n"), 0) << f.out.str();
+    EXPECT_NEAR(static_cast<double>(f.app->engine().time().frameCount() - before), 40, 2);
+    EXPECT_EQ(f.Run("until hidden playButton 0.5\n"), 1);
+    EXPECT_EQ(f.Run("until shown nothingOfThatName\n"), 1);
+    EXPECT_EQ(f.Run("until visible playButton\n"), 1);
+}
+
+// --clock sets the game's clock, which then runs with the frames (a script's walk through timers
+// that run from stored times).
+TEST(Script, TheSetClockRunsWithTheFrames) {
+    test::TempDir dir;
+    Options o;
+    o.headless = true;
+    o.dataDir = dir.path();
+    o.clock = fs::DateTime{2026, 12, 22, 9, 0, 0, 0};
+    App app(o);
+    ASSERT_TRUE(app.ok());
+    app.Step(40 * 90);
+    EXPECT_EQ(fs::FormatDateTime(app.host().services().clock.Now()), "12/22/2026 9:01:30 AM");
+    std::string error;
+    EXPECT_FALSE(ParseOptions({"--clock", "22.12.2026 09:00"}, error).has_value());
+    EXPECT_NE(error.find("--clock needs a local time"), std::string::npos) << error;
 }
 
 }  // namespace

@@ -116,7 +116,7 @@ TEST(Boot, TheUpdatePrompt) {
     f.Press("UpdateButton");
     f.Frames(2);
     EXPECT_TRUE(f.Shown("versionPanel")) << "the store opens; the prompt stays";
-    const auto opened = f.game().host().bridge().openedUrls();
+    const auto opened = f.game().host().headlessBridge().openedUrls();
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0], BuildSettings::storeUrl);
     f.Press("ContimueButton");

@@ -150,6 +150,9 @@ TEST(Energy, TheSpaceKeySpendsAUnitAndRestartsTheCountdown) {
 TEST(Energy, ASpaceTypedIntoTheNameFieldSpendsNothing) {
     FrontEnd f;
     f.prefs().Set(keys::init, 1);
+    // Today's daily bonus is claimed: its panel would open over the settings.
+    f.prefs().Set(keys::firstbonus, 1);
+    f.prefs().Set(keys::DailyBonus, fs::FormatDateTime(f.game().clock().Now()));
     f.Open(scenes::MainMenu);
     f.Frames(1);
     f.Press("Settings");

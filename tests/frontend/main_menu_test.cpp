@@ -27,9 +27,12 @@ using test::FrontEnd;
 /// The menu of the open scene.
 MainMenu* TheMenu(FrontEnd& f) { return f.engine().scenes().FindObjectOfType<MainMenu>(); }
 
-/// Opens the menu on a store that has claimed the gift already (unless told otherwise).
+/// Opens the menu on a store that has claimed the gift already (unless told otherwise), and
+/// today's daily bonus, which would open over the menu.
 void OpenMenu(FrontEnd& f, bool claimed = true) {
     if (claimed) f.prefs().Set(keys::init, 1);
+    f.prefs().Set(keys::firstbonus, 1);
+    f.prefs().Set(keys::DailyBonus, fs::FormatDateTime(f.game().clock().Now()));
     f.Open(scenes::MainMenu);
     f.Frames(1);
 }
@@ -290,7 +293,7 @@ TEST(MainMenu, StoreLinksNeedTheConnectivityProbe) {
         f.Press("RateUsFunction");
         f.Press("MoreFunction");
         f.Press("PrivacyButton");
-        const auto opened = f.game().host().bridge().openedUrls();
+        const auto opened = f.game().host().headlessBridge().openedUrls();
         if (online) {
             EXPECT_FALSE(f.Shown("noInternetPanel"));
             ASSERT_EQ(opened.size(), 3u);

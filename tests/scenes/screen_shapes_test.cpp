@@ -92,7 +92,16 @@ TEST(ScreenShapes, TheMenuItsPanelsAndTheMissionList) {
     g.prefs().Set(keys::xplevel, 30);
     g.prefs().Set(keys::energy, 5);
     g.Run("press rewardOkButton\nwait 1");
-    g.ExpectWhole("the main menu");
+    g.ExpectWhole("the daily bonus, opened by itself");
+    g.Run("press ClaimButton\nwait 1");
+    g.ExpectWhole("the daily bonus's reward");
+    g.Run("press bonusRewardOkButton\nwait 1\npress ClosePanel\nframes 1");
+    // Offline no banner comes: each in turn, as a pass online would show it.
+    for (const char* banner : {"promoPanelD", "promoPanelB", "promoPanelE"}) {
+        FindNamed(g.app().engine(), banner)->Show();
+        g.ExpectWhole(std::string("the main menu with ") + banner);
+        FindNamed(g.app().engine(), banner)->Hide();
+    }
     g.Run("press Settings\nframes 1");
     g.ExpectWhole("the menu's settings");
     g.Run("press CloseSettings\npress getEnergyButton\nframes 1");
@@ -113,6 +122,23 @@ TEST(ScreenShapes, TheMenuItsPanelsAndTheMissionList) {
     g.ExpectWhole("the list's loading overlay");
     g.Until("loadingMission");
     g.ExpectWhole("the loading screen");
+}
+
+TEST(ScreenShapes, TheWheelOfFortuneItsRewardAndTheShareNote) {
+    Game g(scenes::MainMenu);
+    g.prefs().Set(keys::init, 1);
+    g.prefs().Set(keys::firstbonus, 1);
+    g.prefs().Set(keys::DailyBonus, fs::FormatDateTime(g.app().host().services().clock.Now()));
+    g.Run("wait 1\npress shareText\nframes 1");
+    g.ExpectWhole("the share note");
+    g.Run("press OpenWheel\nframes 1");
+    g.ExpectWhole("the wheel");
+    g.Run("press SpinFunction\nwait 1.5");
+    g.ExpectWhole("the wheel turning");
+    // The reward panel with the longest line it shows.
+    FindNamed(g.app().engine(), "CashReward_Panel")->Show();
+    FindNamed(g.app().engine(), "wheelRewardText")->Get<fs::Text>()->SetText("2 ENERGY REWARD");
+    g.ExpectWhole("the wheel's reward");
 }
 
 /// Puts a text where the game would, for the longest the catalogue has to offer.
