@@ -62,7 +62,8 @@ std::optional<std::vector<LevelChoice>> ParseRegionPart(const std::string& part,
                         ? ParseNumber(range, from) && (to = from, true)
                         : ParseNumber(range.substr(0, dash), from) && ParseNumber(range.substr(dash + 1), to);
     if (!ok || from < 1 || to > r->levelCount() || from > to) {
-        error = "\"" + part + "\" is not a level or a range of levels from 1 to " + std::to_string(r->levelCount());
+        error = "\"" + part + "\" is not a level" + std::string(dash == std::string::npos ? "" : " or a range of levels") +
+                " from 1 to " + std::to_string(r->levelCount());
         return std::nullopt;
     }
     std::vector<LevelChoice> out;

@@ -294,6 +294,10 @@ std::optional<MissionSetup> LoadRegionLevelSetup(int region, int level, const fs
         console.Warning(path, "cannot be read (" + fault + "); the level cannot be played");
         return std::nullopt;
     }
+    if (!json::accept(*text)) {
+        console.Warning(path, "not readable as JSON (cut short or damaged); the level cannot be played");
+        return std::nullopt;
+    }
     auto setup = ParseMissionSetup(*text, path, console);
     if (setup && (setup->region != region || setup->number != level)) {
         const Region* r = RegionOf(region);

@@ -92,7 +92,7 @@ WorldInfo BuildWorld(fs::Scene& scene, const std::string& asset, const std::stri
     const json doc = text ? json::parse(*text, nullptr, false) : json();
     if (!text || doc.is_discarded() || !doc.is_object()) {
         info.fault = !text ? "cannot be read (" + fault + ")" : "not readable as JSON (cut short or damaged)";
-        console.Warning(info.source, info.fault + "; the town is not built");
+        console.Warning(info.source, info.fault + (rootName == "Town" ? "; the town is not built" : "; the region is not built"));
         return info;
     }
 
@@ -283,7 +283,7 @@ WorldInfo BuildWorld(fs::Scene& scene, const std::string& asset, const std::stri
     if (!b.r.ok()) {
         // Half a town would leave targets standing on nothing or behind walls that are missing.
         info.fault = b.r.fault();
-        console.Warning(info.source, info.fault + "; the town is not built");
+        console.Warning(info.source, info.fault + (rootName == "Town" ? "; the town is not built" : "; the region is not built"));
         scene.Destroy(*b.root);
         return info;
     }

@@ -204,7 +204,10 @@ TEST(RegionLevel, TheHelicopterLiftsOffWithItsPassengerAboardAndTheLevelIsLost) 
 
 TEST(RegionLevel, ADamagedSetUpOrWorldRefusesTheLevelWithAWayBackToTheRegion) {
     namespace fsys = std::filesystem;
-    for (const char* damaged : {"regions/trainyard/level05.json", "regions/trainyard/world.json"}) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"regions/trainyard/level05.json", "not readable as JSON (cut short or damaged); the level cannot be played"},
+        {"regions/trainyard/world.json", "not readable as JSON (cut short or damaged); the region is not built"}};
+    for (const auto& [damaged, fault] : cases) {
         SCOPED_TRACE(damaged);
         test::TempDir assets;
         fsys::copy(fs::AssetDir(), assets.path(), fsys::copy_options::recursive);
@@ -223,8 +226,9 @@ TEST(RegionLevel, ADamagedSetUpOrWorldRefusesTheLevelWithAWayBackToTheRegion) {
         ASSERT_NE(title, nullptr);
         EXPECT_NE(title->Get<fs::Text>()->text().find("TRAIN YARD LEVEL 5"), std::string::npos);
         bool named = false;
-        for (const std::string& line : app.console().History()) named |= line.find(damaged) != std::string::npos;
-        EXPECT_TRUE(named) << "a console line names the file";
+        for (const std::string& line : app.console().History())
+            named |= line.find(damaged) != std::string::npos && line.find(fault) != std::string::npos;
+        EXPECT_TRUE(named) << "a console line names the file and says what is lost";
         app.engine().scenes().FindByName("missionRefusedBackButton")->Get<fs::Button>()->Click();
         app.Step(2);
         EXPECT_EQ(app.engine().scenes().activeNumber(), scenes::RegionLevels);
