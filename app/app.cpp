@@ -87,6 +87,10 @@ App::App(const Options& options) : options_(options) {
         return;
     }
     if (options_.mission) host_->prefs().Set(keys::currentmission, *options_.mission);
+    if (options_.level) {
+        host_->prefs().Set(keys::selectedregion, options_.level->region);
+        host_->prefs().Set(keys::levelnumber, options_.level->number);
+    }
     // The boot scene makes the objects every later scene reaches; starting elsewhere needs them too.
     if (options_.scene != 0) BuildServiceObjects(scenes.kept());
     // Kept from the start: a data folder that cannot be written is said on the very first frame.

@@ -54,8 +54,15 @@ int RunFixedTime(App& app, const std::string& scriptText) {
 /// The bot: on the mission scene, and on a store of its own unless --data-dir names one, so that
 /// its rewards and unlocks never reach the player's progress.
 int RunBot(Options options) {
-    options.scene = scenes::Mission;
-    options.mission = options.autoplay.front();
+    // The first scene is the one the first entry plays in; the bot opens a fresh one for each.
+    const LevelChoice first = options.autoplay.front();
+    if (first.region == 0) {
+        options.scene = scenes::Mission;
+        options.mission = first.number;
+    } else {
+        options.scene = scenes::RegionLevel;
+        options.level = first;
+    }
     std::filesystem::path own;
     if (options.dataDir.empty()) {
         std::error_code ec;

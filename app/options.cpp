@@ -3,6 +3,7 @@
 #include <charconv>
 #include <filesystem>
 
+#include "campaign/region_catalogue.h"
 #include "platform/assets/assets.h"
 
 namespace {
@@ -44,6 +45,65 @@ std::optional<std::vector<int>> ParseMissionList(const std::string& text, std::s
     return out;
 }
 
+namespace {
+
+/// One part of a list: "trainyard:1-15", "trainyard:3", the region's levels in order.
+std::optional<std::vector<LevelChoice>> ParseRegionPart(const std::string& part, std::string& error) {
+    const size_t colon = part.find(':');
+    const std::string word = part.substr(0, colon), range = part.substr(colon + 1);
+    const Region* r = RegionByWord(word);
+    if (!r || !r->playable) {
+        error = "\"" + word + "\" is not a region whose levels can be played (trainyard)";
+        return std::nullopt;
+    }
+    const size_t dash = range.find('-');
+    int from = 0, to = 0;
+    const bool ok = dash == std::string::npos
+                        ? ParseNumber(range, from) && (to = from, true)
+                        : ParseNumber(range.substr(0, dash), from) && ParseNumber(range.substr(dash + 1), to);
+    if (!ok || from < 1 || to > r->levelCount() || from > to) {
+        error = "\"" + part + "\" is not a level" + std::string(dash == std::string::npos ? "" : " or a range of levels") +
+                " from 1 to " + std::to_string(r->levelCount());
+        return std::nullopt;
+    }
+    std::vector<LevelChoice> out;
+    for (int n = from; n <= to; ++n) out.push_back({r->number, n});
+    return out;
+}
+
+}  // namespace
+
+std::optional<LevelChoice> ParseRegionLevel(const std::string& text, std::string& error) {
+    if (text.find(':') == std::string::npos || text.find(',') != std::string::npos || text.find('-') != std::string::npos) {
+        error = "\"" + text + "\" is not a region level (like trainyard:3)";
+        return std::nullopt;
+    }
+    auto one = ParseRegionPart(text, error);
+    if (!one) return std::nullopt;
+    return one->front();
+}
+
+std::optional<std::vector<LevelChoice>> ParsePlayList(const std::string& text, std::string& error) {
+    std::vector<LevelChoice> out;
+    size_t start = 0;
+    while (start <= text.size()) {
+        const size_t comma = text.find(',', start);
+        const std::string part = text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        if (part.find(':') != std::string::npos) {
+            auto levels = ParseRegionPart(part, error);
+            if (!levels) return std::nullopt;
+            out.insert(out.end(), levels->begin(), levels->end());
+        } else {
+            auto missions = ParseMissionList(part, error);
+            if (!missions) return std::nullopt;
+            for (int m : *missions) out.push_back({0, m});
+        }
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+    }
+    return out;
+}
+
 std::string HelpText() {
     return R"(farshot - a first-person sniper game
 
@@ -56,6 +116,8 @@ Modes (the default opens a window):
 What to run:
   --scene N             open scene N first (default 0, the boot screen)
   --mission N           store "currentmission" = N (1 to 30) before the first scene opens
+  --level REGION:N      store a region level ("selectedregion" and "levelnumber", as trainyard:3)
+                        before the first scene opens (scene 6 plays it)
   --quick-boot          the reduced boot screen: no bar and no advert, the menu after 5 s
   --adverts-wait        adverts wait for their close button, as in a window (fixed-time runs
                         otherwise close them by themselves when their time is up)
@@ -65,8 +127,9 @@ What to run:
   --script FILE         run an input script (one command a line), then exit
   --screenshot FILE     save the last frame as a PNG (with --offscreen or a window)
   --size WxH            window or picture size, also the layout's with --headless (default 1280x720)
-  --autoplay LIST       the bot plays chapter-1 missions (LIST like 1-30 or 4,11), each in a
-                        fresh mission scene, and prints how each one ended (with --headless);
+  --autoplay LIST       the bot plays chapter-1 missions (LIST like 1-30 or 4,11) and region
+                        levels (trainyard:1-15), each in a fresh scene, and prints how each one
+                        ended (with --headless);
                         without --data-dir it plays on a store of its own, not the player's
   --strategy S          what the bot does: kill (every target, head first; the default),
                         wait (fires nothing) or civilian (shoots a civilian first)
@@ -175,6 +238,17 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                  : a == "--assets"    ? o.assetDir
                                       : o.screenshot) = *v;
             need = "a path";
+        } else if (a == "--level") {
+            auto v = next();
+            std::string why;
+            auto level = v ? ParseRegionLevel(*v, why) : std::nullopt;
+            if (v && !level) {
+                error = a + ": " + why;
+                return std::nullopt;
+            }
+            ok = level.has_value();
+            o.level = level;
+            need = "a region level (trainyard:3)";
         } else if (a == "--clock") {
             auto v = next();
             const auto t = v ? fs::ParseDateTime(*v) : std::nullopt;
@@ -184,7 +258,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         } else if (a == "--autoplay") {
             auto v = next();
             std::string why;
-            auto list = v ? ParseMissionList(*v, why) : std::nullopt;
+            auto list = v ? ParsePlayList(*v, why) : std::nullopt;
             ok = list.has_value();
             if (ok) o.autoplay = std::move(*list);
             if (!ok && v) {

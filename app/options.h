@@ -15,11 +15,20 @@ enum class AutoplayStrategy {
     Civilian,  ///< shoots a civilian first
 };
 
+/// A level to play: a chapter-1 mission (region 0) or a region's level.
+struct LevelChoice {
+    int region = 0;  ///< 0 for chapter 1, else the region's "selectedregion" value
+    int number = 0;  ///< the mission, or the region's level
+    bool operator==(const LevelChoice&) const = default;
+};
+
 struct Options {
     bool headless = false;
     bool offscreen = false;
     int scene = 0;
     std::optional<int> mission;
+    /// --level: a region level ("selectedregion" and "levelnumber") stored before the first scene.
+    std::optional<LevelChoice> level;
     std::optional<int64_t> frames;
     std::optional<double> seconds;
     double fps = 40;
@@ -38,8 +47,8 @@ struct Options {
     int width = 1280;
     int height = 720;
     bool help = false;
-    /// --autoplay: the missions the bot plays, in order (empty = no bot).
-    std::vector<int> autoplay;
+    /// --autoplay: the missions and region levels the bot plays, in order (empty = no bot).
+    std::vector<LevelChoice> autoplay;
     AutoplayStrategy strategy = AutoplayStrategy::Kill;
     /// --event-log: where the bot writes what it saw happen (empty = nowhere).
     std::string eventLog;
@@ -53,6 +62,13 @@ struct Options {
 /// Reads a mission list such as "1-30", "4,11" or "1-3,7" (missions 1 to 30, in the order given);
 /// std::nullopt with the reason for anything else.
 std::optional<std::vector<int>> ParseMissionList(const std::string& text, std::string& error);
+
+/// Reads a list of what the bot plays: chapter-1 missions as ParseMissionList reads them, and a
+/// region's levels as "trainyard:1-15", "trainyard:4" (the region's word, its levels), mixed in any
+/// order with commas ("1-3,trainyard:7"); std::nullopt with the reason for anything else.
+std::optional<std::vector<LevelChoice>> ParsePlayList(const std::string& text, std::string& error);
+/// Reads one region level, "trainyard:3".
+std::optional<LevelChoice> ParseRegionLevel(const std::string& text, std::string& error);
 
 /// Parses argv; on a bad option returns std::nullopt with the reason in `error`.
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error);

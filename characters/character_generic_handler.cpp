@@ -79,13 +79,22 @@ void CharacterGenericHandler::Update() {
 }
 
 void CharacterGenericHandler::ApplyMissionRule(int mission) {
+    if (arrivalRule) {
+        ApplyRule(*arrivalRule);
+        return;
+    }
     if (mission == 4 || mission == 11) {
         WorkPlaceRule();
         return;
     }
     // Missions 21, 25 and 30 raise the alarm themselves, every frame.
-    if (mission == 21 || mission == 25 || mission == 30) Player_ControllerState::chaosNow = true;
-    const Rule r = RuleFor(mission, characterClass, soldierType);
+    Rule r = RuleFor(mission, characterClass, soldierType);
+    r.raisesAlarm = mission == 21 || mission == 25 || mission == 30;
+    ApplyRule(r);
+}
+
+void CharacterGenericHandler::ApplyRule(const MissionRule& r) {
+    if (r.raisesAlarm) Player_ControllerState::chaosNow = true;
     if (r.radius <= 0 || distance_ > r.radius) return;
     if (*r.fadeTo)
         if (fs::Animation* a = thisAnimation.get()) a->CrossFade(r.fadeTo, RuleFadeTime);

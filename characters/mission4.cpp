@@ -17,7 +17,7 @@ void Mission4::Update() {
     if ((mover && mover->enabled()) || worker->dead) return;
     // The worker is alive and has stopped at his work.
     const int m = prefs().Get(keys::currentmission);
-    StartRoutine(m == 4 || m == 11 ? ChutiyapRoutine() : Explode());
+    StartRoutine(runsOff.value_or(m == 4 || m == 11) ? ChutiyapRoutine() : Explode());
     once_ = true;
 }
 
@@ -44,7 +44,7 @@ void Chapter1CompletionHandler::Update() {
 }
 
 void MissionCompletionScript::Update() {
-    const int n = prefs().Get(keys::currentmission);
+    const int n = regionLevel ? *regionLevel : prefs().Get(keys::currentmission);
     if (n < 1 || n > 30) return;
     const auto& targets = missionChar[static_cast<size_t>(n)];
     if (targets.empty()) return;  // a mission this scene does not carry completes nothing
@@ -52,7 +52,7 @@ void MissionCompletionScript::Update() {
         const CharacterGenericHandler* c = t.get();
         if (!c || !c->dead) return;
     }
-    if ((n == 4 || n == 11) && Mission4::explode) return;
+    if ((regionLevel || n == 4 || n == 11) && Mission4::explode) return;
     GeneralState::complete = true;
     GeneralState::damageOff = true;
 }

@@ -4,6 +4,7 @@
 // the bomb goes off 5 s after he stopped, unless he is dead by then.
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "platform/core/behaviour.h"
@@ -23,6 +24,9 @@ public:
     fs::Template explosion;
     fs::Ref<CharacterGenericHandler> character;
     fs::Ref<fs::Object> crate;
+    /// A region level's choice between the run-off (true) and the bomb (false), set by its scene;
+    /// while unset, missions 4 and 11 run off and every other mission's bomb goes off.
+    std::optional<bool> runsOff;
 
     void Start() override;
     void Update() override;
@@ -43,8 +47,12 @@ public:
 /// Declares a chapter-1 mission complete once every one of its targets is dead.
 class MissionCompletionScript : public fs::Behaviour {
 public:
-    /// `mission1Char` ... `mission30Char5`: the targets of mission N, in order, at index N.
+    /// `mission1Char` ... `mission30Char5`: the targets of mission N, in order, at index N (a
+    /// region level's at its level number).
     std::array<std::vector<fs::Ref<CharacterGenericHandler>>, 31> missionChar;
+    /// The region level a region level's scene plays, set by that scene: its targets are read in
+    /// place of "currentmission"'s, and only a bomb that went off in it spoils a win.
+    std::optional<int> regionLevel;
     void Update() override;
 };
 

@@ -318,6 +318,11 @@ void TopBar::Update() {
     RunLevelUp(prefs(), maxXpPoints);
     SetText(gold, CountText(prefs().Get(keys::gold)));
     SetText(cash, CountText(prefs().Get(keys::cash)));
+    if (experienceText) {
+        SetText(experienceText, "Level " + std::to_string(prefs().Get(keys::xplevel)));
+        const float fill = maxXpPoints != 0 ? static_cast<float>(prefs().Get(keys::xp)) / static_cast<float>(maxXpPoints) : 0;
+        if (fs::Image* bar = xpBar.get()) bar->SetFillAmount(fill);
+    }
 }
 
 void TopBar::SensitivityUp() { StepSensitivity(0.5f); }

@@ -103,6 +103,9 @@ class TopBar : public fs::Behaviour {
 public:
     int maxXpPoints = 0;
     fs::Ref<fs::Text> gold, cash;
+    /// The level and its bar, on the screens whose strip shows them (unset: not shown).
+    fs::Ref<fs::Text> experienceText;
+    fs::Ref<fs::Image> xpBar;
 
     void Start() override;
     void Update() override;

@@ -1,6 +1,7 @@
 #include "mission/cut_scene.h"
 
 #include "campaign/chapter1_catalogue.h"
+#include "campaign/region_catalogue.h"
 #include "campaign/region_selection.h"
 #include "characters/tutorial_script.h"
 #include "mission/general.h"
@@ -25,8 +26,18 @@ void CutScene::Start() {
         if (auto* pc = scenes().FindObjectOfType<::Player_Controller>()) Player_Controller = pc;
     if (::Player_Controller* pc = Player_Controller.get())
         if (fs::Camera* cam = pc->Camera.get()) cam->object().Hide();
-    if (fs::Animator* flight = cutSceneFlight.get())
-        flight->Play("Level-" + std::to_string(prefs().Get(keys::currentmission)));
+    if (fs::Animator* flight = cutSceneFlight.get()) {
+        const ::General* g = General.get();
+        const int n = g && g->regionLevel ? g->regionLevel->level : prefs().Get(keys::currentmission);
+        flight->Play("Level-" + std::to_string(n));
+    }
+}
+
+const RegionLevel* CutScene::PlayedRegionLevel() const {
+    const ::General* g = General.get();
+    if (!g || !g->regionLevel) return nullptr;
+    const Region* r = RegionOf(g->regionLevel->region);
+    return r ? r->Level(g->regionLevel->level) : nullptr;
 }
 
 void CutScene::time() {
@@ -35,6 +46,7 @@ void CutScene::time() {
 }
 
 std::string CutScene::Briefing() const {
+    if (const RegionLevel* l = PlayedRegionLevel()) return std::string(l->description);
     if (RegionSelection* list = RegionSelection::instance.get())
         if (fs::Text* t = list->missionDetails.get()) return t->text();
     if (!RegionSelection::shownDetails.empty()) return RegionSelection::shownDetails;
@@ -44,6 +56,7 @@ std::string CutScene::Briefing() const {
 }
 
 std::string CutScene::Objective() const {
+    if (const RegionLevel* l = PlayedRegionLevel()) return std::string(l->objective);
     if (RegionSelection* list = RegionSelection::instance.get())
         if (fs::Text* t = list->mainObjective.get()) return t->text();
     if (!RegionSelection::shownObjective.empty()) return RegionSelection::shownObjective;
@@ -117,6 +130,7 @@ void CutScene::CutSceneEnded() {
         if (fs::Camera* cam = pc->Camera.get()) cam->object().Show();
     if (fs::Object* view = object().child(0)) view->Hide();
     if (fs::Object* t = touchControls.get()) t->Show();
-    if (prefs().Get(keys::currentmission) == 1)
+    const ::General* g = General.get();
+    if (prefs().Get(keys::currentmission) == 1 && !(g && g->regionLevel))
         if (TutorialScript* tutorial = TutorialScript::instance.get()) tutorial->Start_();
 }

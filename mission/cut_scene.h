@@ -16,6 +16,7 @@ class Text;
 }  // namespace fs
 class General;
 class Player_Controller;
+struct RegionLevel;
 
 class CutScene : public fs::Behaviour {
 public:
@@ -43,6 +44,8 @@ public:
     std::string Objective() const;
 
 private:
+    /// The region level being played, or nullptr in a chapter-1 mission.
+    const RegionLevel* PlayedRegionLevel() const;
     void time();
     fs::Routine MissionDialog(std::string briefing);
     fs::Text* BriefingText() const;

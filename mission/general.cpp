@@ -1,8 +1,10 @@
 #include "mission/general.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
+#include "campaign/region_catalogue.h"
 #include "characters/character_generic_handler.h"
 #include "mission/action_bullet.h"
 #include "mission/player_controller.h"
@@ -17,6 +19,7 @@
 #include "platform/ui/shown.h"
 #include "services/admob_ads_manager.h"
 #include "services/fire_base_init.h"
+#include "state/campaign_state.h"
 #include "state/characters_state.h"
 #include "state/frontend_state.h"
 #include "state/keys.h"
@@ -77,7 +80,7 @@ void General::Awake() {
 }
 
 void General::LevelStarter() {
-    const int n = prefs().Get(keys::currentmission);
+    const int n = regionLevel ? regionLevel->level : prefs().Get(keys::currentmission);
     if (n >= 1 && n <= 30 && static_cast<size_t>(n) <= levels.size()) SetShown(levels[static_cast<size_t>(n - 1)], true);
 }
 
@@ -102,7 +105,7 @@ void General::Start() {
         ads->LoadVideo();
         ads->LoadInterstitial();
     }
-    currentLevel = prefs().Get(keys::currentmission);
+    currentLevel = regionLevel ? regionLevel->level : prefs().Get(keys::currentmission);
     SetText(current_Level, "Level : <color=orange>" + std::to_string(currentLevel) + "</color>");
 }
 
@@ -224,6 +227,10 @@ void General::Update() {
 }
 
 void General::EnemyFireRules(int mission) {
+    if (regionLevel) {
+        if (regionLevel->enemyFire && Player_Controller::chaosNow && !damage) StartEnemyFire();
+        return;
+    }
     if (mission == 25) {
         if (!Dead(m25)) {
             if (Player_Controller::chaosNow && !damage) StartEnemyFire();
@@ -259,7 +266,9 @@ void General::StopEnemyFire(bool hideBlood) {
 fs::Routine General::DamagePlayer() {
     if (damageOff) co_return;
     co_await fs::Wait(damageDelay);
-    health -= prefs().Get(keys::currentmission) == 14 ? HitDamageMission14 : HitDamage;
+    health -= regionLevel                                   ? regionLevel->hitDamage
+              : prefs().Get(keys::currentmission) == 14 ? HitDamageMission14
+                                                        : HitDamage;
     if (fs::AudioSource* e = endAudio.get()) e->PlayOneShot(damageClip);
     SetShown(bloodUi, true);
     damageDelay = 2;
@@ -311,10 +320,19 @@ fs::Routine General::LoadingPanelDelay() {
 // --- reward and unlock -------------------------------------------------------------------------------
 
 void General::LevelCompletionRewards() {
-    const int n = prefs().Get(keys::currentmission);
-    if (n < 1 || n > 30) return;  // outside chapter 1 the figures stay 0
-    completionCash = 250;
-    completionGold = 100;
+    if (regionLevel) {
+        // A region level pays what its labels say, and the experience of a chapter-1 mission.
+        const Region* r = RegionOf(regionLevel->region);
+        const RegionLevel* l = r ? r->Level(regionLevel->level) : nullptr;
+        if (!l) return;
+        completionCash = LabelAmount(l->cashLabel);
+        completionGold = LabelAmount(l->goldLabel);
+    } else {
+        const int n = prefs().Get(keys::currentmission);
+        if (n < 1 || n > 30) return;  // outside chapter 1 the figures stay 0
+        completionCash = 250;
+        completionGold = 100;
+    }
     bonusCash = bonus ? 100 : 0;
     bonusGold = bonus ? 10 : 0;
     totalCash = completionCash + bonusCash;
@@ -324,6 +342,13 @@ void General::LevelCompletionRewards() {
 }
 
 void General::CompletionPrefs() {
+    if (regionLevel) {
+        // The next level of the region opens; the last one opens nothing.
+        const Region* r = RegionOf(regionLevel->region);
+        const int next = regionLevel->level + 1;
+        if (r && regionLevel->level >= 1 && next <= r->levelCount()) prefs().Set(fs::OwnedKey<int>{LockKeyName(*r, next)}, 1);
+        return;
+    }
     const int n = prefs().Get(keys::currentmission);
     if (n >= 1 && n <= 29) {
         prefs().Set(keys::mission(n + 1), 1);
@@ -337,7 +362,7 @@ void General::CompletionPrefs() {
 void General::CompleteFunction() {
     Invoke([this] { timeScale(); }, 0.1);
     if (!once) {
-        Analytics("CompleteLevel" + std::to_string(currentLevel));
+        Analytics("CompleteLevel" + LevelTag());
         CompletionPrefs();
         LevelCompletionRewards();
         SetText(tempText, std::to_string(temp));
@@ -358,7 +383,7 @@ void General::CompleteFunction() {
 }
 
 void General::FailedFunction() {
-    Analytics("FAilLevel" + std::to_string(currentLevel));
+    Analytics("FAilLevel" + LevelTag());
     SetShown(failedUi, true);
     Invoke([this] { timeScale(); }, 0.1);
 }
@@ -420,14 +445,31 @@ void General::MainMenuFunction() {
 }
 
 void General::NextFunction() {
+    if (regionLevel) {
+        ReturnToRegion();
+        return;
+    }
     nextBool = true;
     scenes().Load(scenes::MainMenu);
 }
 
+void General::ReturnToRegion() {
+    // Back to the region level screen, on the level after this one (the last stays the last).
+    const Region* r = RegionOf(regionLevel->region);
+    const int count = r ? r->levelCount() : regionLevel->level;
+    LevelsHandlerState::levelNumber = std::min(regionLevel->level + 1, std::max(count, 1));
+    scenes().Load(scenes::RegionLevels);
+}
+
 void General::StartNextMission() {
+    // A replay costs what a start costs: one point for a chapter-1 mission, a region level's own.
+    int cost = 1;
+    if (regionLevel)
+        if (const Region* r = RegionOf(regionLevel->region))
+            if (const RegionLevel* l = r->Level(regionLevel->level)) cost = std::max(l->energyToDeduct, 1);
     const int energy = prefs().Get(keys::energy);
-    if (energy <= 0) return;
-    prefs().Set(keys::energy, energy - 1);
+    if (energy < cost) return;
+    prefs().Set(keys::energy, energy - cost);
     scenes().Load(scenes().activeNumber());
 }
 
@@ -438,7 +480,7 @@ void General::DoubleReward() {
         m->ShowRewardedVideo([self] {
             if (General* g = self.get()) g->GiveReward();
         });
-    Analytics("DoubleReward" + std::to_string(currentLevel));
+    Analytics("DoubleReward" + LevelTag());
 }
 
 void General::SkipButton() {
@@ -448,7 +490,7 @@ void General::SkipButton() {
         m->ShowRewardedVideo([self] {
             if (General* g = self.get()) g->GiveReward();
         });
-    Analytics("LevelSkip" + std::to_string(currentLevel));
+    Analytics("LevelSkip" + LevelTag());
 }
 
 void General::GiveReward() {
@@ -462,9 +504,19 @@ void General::GiveReward() {
 }
 
 void General::NextFunctionSkip() {
-    nextBool = true;
     CompletionPrefs();
+    if (regionLevel) {
+        ReturnToRegion();
+        return;
+    }
+    nextBool = true;
     scenes().Load(scenes::MainMenu);
+}
+
+std::string General::LevelTag() const {
+    if (regionLevel)
+        if (const Region* r = RegionOf(regionLevel->region)) return LockKeyName(*r, regionLevel->level);
+    return std::to_string(currentLevel);
 }
 
 void General::LowQuality() {

@@ -3,6 +3,7 @@
 // player's health, turns the alarm into enemy fire, turns the outcome flags into the completion
 // and failure sequences, pays the reward, unlocks the next mission, and runs the panels' buttons.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,8 +30,18 @@ public:
     static constexpr float ScopedSensitivity = 0.75f;
     static constexpr float SirenVolume = 0.215f;
 
+    /// What a region level's scene sets: the region and the level played, and the level's enemy
+    /// fire. The chapter-1 mission scene leaves it unset, and the rules follow "currentmission".
+    struct RegionPlay {
+        int region = 0;          ///< its "selectedregion" value
+        int level = 0;           ///< 1 to the region's level count
+        bool enemyFire = false;  ///< the alarm starts enemy fire
+        float hitDamage = HitDamage;
+    };
+
     // --- scene references ------------------------------------------------------------------------
-    std::vector<fs::Ref<fs::Object>> levels;  ///< entry N-1 is mission N's set-up
+    std::vector<fs::Ref<fs::Object>> levels;  ///< entry N-1 is mission N's set-up (a region's level N)
+    std::optional<RegionPlay> regionLevel;
     fs::Ref<fs::Object> PlayerControles;
     fs::Ref<fs::Object> crosshairPanel, scopePanel;
     fs::Ref<fs::Object> completePanel, failedUi, pauseUi, settingsUi, loadingUi;
@@ -119,6 +130,9 @@ public:
     void FailedFunction();
     /// The zoom read-out for a zoom slider value: "10 X" at 5, "0 X" at 30.
     static std::string ZoomReadout(float zoomerValue);
+    /// What the analytics events name the level by: the mission number, or a region level's lock
+    /// entry ("trainyard3"), so a region's level 3 is never counted as mission 3.
+    std::string LevelTag() const;
 
 private:
     fs::Routine DamagePlayer();
@@ -129,6 +143,8 @@ private:
     fs::Routine FailingFourteen();
     fs::Routine LoadingPanelDelay();
 
+    /// A region level's next and skip: the region level screen on the following level.
+    void ReturnToRegion();
     void StartEnemyFire();
     void StopEnemyFire(bool hideBlood);
     void EnemyFireRules(int mission);

@@ -48,6 +48,7 @@ void Player_Controller::Start() {
     scopePoint = FindWithTag("scopepoint");
     TakeUpRifle();
     detected = 0;
+    shotsFired = 0;
 }
 
 void Player_Controller::TakeUpRifle() {
@@ -167,6 +168,7 @@ fs::Routine Player_Controller::Fire() {
     if (!ready) co_return;  // the shot is lost
     if (fs::AudioSource* g = gunSounds.get()) g->PlayOneShot(sniperShoot);
     shootNow = true;
+    ++shotsFired;
     StartRoutine(RaiseAlarm());
     if (fs::Object* m = muzzle.get()) {
         m->Show();

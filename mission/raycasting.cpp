@@ -34,7 +34,7 @@ void Raycasting::Start() {
     numberOfTargets = 1;
     instantiationPoint = FindWithTag("bp");
     shoot = bodyShot = headShot = false;
-    numberOfTargets = TargetsFor(prefs().Get(keys::currentmission));
+    numberOfTargets = startingTargets ? *startingTargets : TargetsFor(prefs().Get(keys::currentmission));
 }
 
 fs::Routine Raycasting::Alarm(float wait) {

@@ -4,6 +4,8 @@
 // ordinary target dies at once, the last one goes to the bullet camera, a civilian is marked dead,
 // and a shot into empty space raises the alarm at once.
 
+#include <optional>
+
 #include "platform/core/behaviour.h"
 #include "platform/core/math.h"
 #include "platform/core/scene.h"
@@ -20,6 +22,9 @@ public:
     fs::Template bullet;
     fs::Ref<fs::Object> instantiationPoint;
     float waitForChaos = 0;
+    /// A region level's living targets at the start, as its scene counts them; unset in the
+    /// chapter-1 scene, which takes them from the missions' table.
+    std::optional<int> startingTargets;
 
     /// The living targets a mission starts with.
     static int TargetsFor(int mission);

@@ -3,9 +3,15 @@
 // loading screen (2) and the between-scenes loader (4). Objects are named after the fields that
 // refer to them, so scripts and tests find them by those names.
 
+#include <string>
 #include <vector>
 
 #include "platform/core/scene_manager.h"
+
+namespace fs {
+class Object;
+class Scene;
+}
 
 /// Scene 0: the service objects, the boot screen (`Splash`, or `LoadingScript` while
 /// BuildSettings::quickBoot is set) and the update prompt.
@@ -18,3 +24,6 @@ std::vector<fs::SceneStage> MainMenuStages();
 void BuildLoadingScene(fs::Scene& s);
 /// Scene 4: `LoadingBetweenScenesScript`, which loads `LevelToLoad` with activation held.
 void BuildLoadingBetweenScenes(fs::Scene& s);
+/// The loaders' look: the backdrop, a card low on the screen with `caption` and a spinner; returns
+/// the card, for the loader's own lines and bar.
+fs::Object& LoadingCard(fs::Scene& s, const std::string& caption);

@@ -203,9 +203,13 @@ const LightSprites& BootSprites() {
 }
 
 fs::Object& Backdrop(fs::Scene& s, fs::Object& canvas, uint8_t veil) {
-    fs::Object& back = ui::BleedNode(s, canvas, "backdrop");
+    return Backdrop(s, canvas, veil, BackdropPicture(), "backdrop");
+}
+
+fs::Object& Backdrop(fs::Scene& s, fs::Object& canvas, uint8_t veil, fs::SpriteRef sprite, const std::string& name) {
+    fs::Object& back = ui::BleedNode(s, canvas, name);
     // The picture keeps its proportions: a wider or taller screen shows more dusk, not a stretched town.
-    auto& picture = ui::Picture(back, BackdropPicture());
+    auto& picture = ui::Picture(back, std::move(sprite));
     picture.raycastTarget = false;
     back.Add<CoverPicture>().aspect = 640.0f / 360.0f;
     if (veil > 0) ui::Picture(ui::BleedNode(s, back, "veil"), nullptr, {0, 0, 0, veil}).raycastTarget = false;
@@ -303,6 +307,15 @@ TopStrip BuildTopStrip(fs::Scene& s, fs::Object& canvas) {
     energy.currentEnergyTextBox = strip.energyCount;
     strip.energy = energy;
     return strip;
+}
+
+TopBar& AddTopBarWithLevel(TopStrip& strip) {
+    auto& top = strip.root->Add<TopBar>();
+    top.cash = strip.cash;
+    top.gold = strip.gold;
+    top.experienceText = strip.experienceText;
+    top.xpBar = strip.xpBar;
+    return top;
 }
 
 TopBar& AddTopBar(TopStrip& strip) {

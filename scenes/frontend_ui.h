@@ -29,6 +29,8 @@ const LightSprites& BootSprites();
 
 /// The backdrop filling `canvas`, and a darkening veil over it.
 fs::Object& Backdrop(fs::Scene& s, fs::Object& canvas, uint8_t veil = 70);
+/// The same with another 16:9 picture, on an object named `name`.
+fs::Object& Backdrop(fs::Scene& s, fs::Object& canvas, uint8_t veil, fs::SpriteRef picture, const std::string& name);
 /// A track with a fill that starts empty; returns the fill.
 fs::Image& ProgressBar(fs::Scene& s, fs::Object& parent, const std::string& name, ui::Vec2 where, ui::Vec2 offset,
                        ui::Vec2 size, ui::Color32 color = ui::Orange);
@@ -72,5 +74,7 @@ TopStrip BuildTopStrip(fs::Scene& s, fs::Object& canvas);
 /// Puts a TopBar on the strip (screens without the main menu's own level-up and balances); the
 /// level, which a TopBar does not show, is hidden.
 TopBar& AddTopBar(TopStrip& strip);
+/// The same, with the level shown (the TopBar shows it as the main menu does).
+TopBar& AddTopBarWithLevel(TopStrip& strip);
 
 }  // namespace frontend

@@ -18,8 +18,8 @@ using namespace ui;
 using frontend::TextAt;
 
 namespace {
-
 namespace A = fs::anchor;
+}  // namespace
 
 /// The backdrop, a card low on the screen with a caption and a spinner; returns the card.
 fs::Object& LoadingCard(fs::Scene& s, const std::string& caption) {
@@ -38,8 +38,6 @@ fs::Object& LoadingCard(fs::Scene& s, const std::string& caption) {
     spinner.Add<RotateLoading>();
     return card;
 }
-
-}  // namespace
 
 void BuildLoadingScene(fs::Scene& s) {
     fs::Object& card = LoadingCard(s, "LOADING MISSION");

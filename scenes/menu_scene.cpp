@@ -18,6 +18,7 @@
 #include "scenes/daily_panels.h"
 #include "scenes/frontend_scenes.h"
 #include "scenes/frontend_ui.h"
+#include "scenes/region_scenes.h"
 #include "state/build_settings.h"
 
 using namespace ui;
@@ -306,6 +307,7 @@ RegionSelection& MissionList(fs::Scene& s, fs::Object& canvas, MainMenu& menu, f
 
     NoEnergyPanel(s, panel, menu, list);
     LoadingOverlay(s, panel, list.loadingPanel, list.loadingImge);
+    RegionCards(s, body, list.loadingPanel, list.loadingImge);
     panel.Hide();
     return list;
 }

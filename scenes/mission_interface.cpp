@@ -20,7 +20,7 @@
 #include "platform/render/components.h"
 #include "platform/ui/shown.h"
 #include "platform/ui/touch_pad.h"
-#include "scenes/mission_parts.h"
+#include "scenes/mission_parts_local.h"
 #include "scenes/ui_builder.h"
 
 using fs::Vec2;

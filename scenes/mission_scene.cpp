@@ -36,7 +36,7 @@
 #include "platform/ui/touch_pad.h"
 #include "platform/store/preference_store.h"
 #include "scenes/bullet_flight_look.h"
-#include "scenes/mission_parts.h"
+#include "scenes/mission_parts_local.h"
 #include "scenes/mission_refusal.h"
 #include "scenes/mission_setup.h"
 #include "scenes/ui_builder.h"
@@ -183,11 +183,7 @@ void StageWorld(fs::Scene& s) {
     env.fogStart = 160;
     env.fogEnd = 1500;
 
-    // The aim marker the bullet homes on, and the head-shot bell.
-    s.Create("target").SetTag("target");
-    fs::Object& bell = s.Create("headShotSound");
-    bell.SetTag("headshot");
-    bell.Add<fs::AudioSource>().clip = SharedSounds().headshot;
+    BuildAimMarkers(s);
 }
 
 // --- stage 2: the navigation mesh -------------------------------------------------------------------
@@ -296,15 +292,18 @@ fs::Object& MuzzleFlash(fs::Scene& s, fs::Object& muzzlePoint) {
     return flash;
 }
 
-void StageSniper(fs::Scene& s) {
-    MissionBuild& b = Shared(s);
-    if (!b.refusal.empty()) return;
+}  // namespace
+
+fs::Template ExplosionEffect() { return Explosion(); }
+
+SniperParts BuildSniper(fs::Scene& s, Vec3 vantage, float vantageYaw) {
+    SniperParts b;
     const Sounds& snd = SharedSounds();
 
     fs::Object& player = s.Create("Player");
     player.SetTag("Player");
-    player.SetPosition(b.world.vantagePosition);
-    player.SetRotation(fs::Euler(6, b.world.vantageYaw, 0));
+    player.SetPosition(vantage);
+    player.SetRotation(fs::Euler(6, vantageYaw, 0));
     b.player = player;
 
     fs::Object& defaultPoint = s.Create("defaultPoint", &player);
@@ -354,6 +353,7 @@ void StageSniper(fs::Scene& s) {
 
     // Hit detection rides the eye; the bullet starts just ahead of it.
     auto& ray = eye.Add<Raycasting>();
+    b.ray = ray;
     ray.bullet = BulletTemplate();
     fs::Object& bp = s.Create("bulletPoint", &eye);
     bp.SetTag("bp");
@@ -365,6 +365,29 @@ void StageSniper(fs::Scene& s) {
     zoomClicks.zoomSound = zoomSource;
     zoomClicks.zoomIn = snd.zoomIn;
     zoomClicks.zoomOut = snd.zoomOut;
+    return b;
+}
+
+void BuildAimMarkers(fs::Scene& s) {
+    // The aim marker the bullet homes on, and the head-shot bell.
+    s.Create("target").SetTag("target");
+    fs::Object& bell = s.Create("headShotSound");
+    bell.SetTag("headshot");
+    bell.Add<fs::AudioSource>().clip = SharedSounds().headshot;
+}
+
+namespace {
+
+void StageSniper(fs::Scene& s) {
+    MissionBuild& b = Shared(s);
+    if (!b.refusal.empty()) return;
+    const SniperParts sniper = BuildSniper(s, b.world.vantagePosition, b.world.vantageYaw);
+    b.player = sniper.player;
+    b.defaultPoint = sniper.defaultPoint;
+    b.eye = sniper.eye;
+    b.camera = sniper.camera;
+    b.controller = sniper.controller;
+    b.gunSounds = sniper.gunSounds;
 }
 
 // --- stage 4: the thirty missions --------------------------------------------------------------------
@@ -383,6 +406,7 @@ content::HeldItem ItemOf(const std::string& item) {
     if (item == "rifle") return content::HeldItem::Rifle;
     if (item == "phone") return content::HeldItem::Phone;
     if (item == "detonator") return content::HeldItem::Detonator;
+    if (item == "revolver") return content::HeldItem::Revolver;
     return content::HeldItem::None;
 }
 
@@ -410,12 +434,46 @@ fs::Template BleedingRagdoll(content::RagdollDef def, bool target) {
     };
 }
 
-struct CharacterBuild {
-    fs::Object* root = nullptr;
-    CharacterGenericHandler* target = nullptr;
-};
+}  // namespace
 
-CharacterBuild BuildCharacter(fs::Scene& s, fs::Object& level, const CharacterSetup& c) {
+void AttachPath(fs::Scene& s, fs::Object& level, fs::Object& o, const CharacterSetup& c) {
+    if (!c.path) return;
+    fs::Object& waypoints = s.Create(c.name + "Path", &level);
+    auto& list = waypoints.Add<AIWayPoints>();
+    list.waypoints = c.path->waypoints;
+    // The builder turns a reversed list itself, so the walker starts on the path he walks.
+    if (c.path->reverse) std::reverse(list.waypoints.begin(), list.waypoints.end());
+    list.check = false;
+    auto& mover = o.Add<BezierMover>();
+    mover.waypointscontainer = list;
+    mover.tangentLengths = c.path->tangentLengths;
+    mover.speed = c.path->speed;
+    mover.time = c.path->startTime;
+    mover.SetEnabled(c.path->moving);
+    if (c.path->moving) {
+        // Stand on the path where the walk begins, facing along it.
+        const Vec3 start = mover.PointAt(c.path->startTime);
+        o.SetPosition(start);
+        o.LookAt(mover.PointAt(c.path->startTime + 0.01f));
+    }
+}
+
+CharacterGenericHandler::MissionRule ArrivalRuleOf(const std::optional<ArrivalSetup>& a) {
+    // A region level's rule; a character without one has none (never the chapter's table).
+    if (!a) return {0, false, false, "", "", false};
+    // The rule row keeps its words as the game's literals; the set-up's were checked against them.
+    static const char* const words[] = {"", "idle", "talking", "running", "walking", "work", "shoot", "Idle", "walk",
+                                        "run", "kneel", "rifleidle", "riflewalk", "riflerun"};
+    auto literal = [](const std::string& w) -> const char* {
+        for (const char* known : words)
+            if (w == known) return known;
+        return "";
+    };
+    return {a->radius, a->stop, a->fail, literal(a->state), literal(a->fadeTo), a->stopClips, a->raisesAlarm};
+}
+
+CharacterBuild BuildCharacter(fs::Scene& s, fs::Object& level, const CharacterSetup& c, bool regionLevel) {
+    if (c.body != CharacterSetup::Body::Humanoid) return BuildRegionBody(s, level, c);
     content::HumanoidDef def;
     def.name = c.name;
     def.role = RoleOf(c.look);
@@ -431,26 +489,7 @@ CharacterBuild BuildCharacter(fs::Scene& s, fs::Object& level, const CharacterSe
     o.SetLocalPosition(c.position);
     o.SetLocalRotation(fs::Euler(0, c.yaw, 0));
 
-    if (c.path) {
-        fs::Object& waypoints = s.Create(c.name + "Path", &level);
-        auto& list = waypoints.Add<AIWayPoints>();
-        list.waypoints = c.path->waypoints;
-        // The builder turns a reversed list itself, so the walker starts on the path he walks.
-        if (c.path->reverse) std::reverse(list.waypoints.begin(), list.waypoints.end());
-        list.check = false;
-        auto& mover = o.Add<BezierMover>();
-        mover.waypointscontainer = list;
-        mover.tangentLengths = c.path->tangentLengths;
-        mover.speed = c.path->speed;
-        mover.time = c.path->startTime;
-        mover.SetEnabled(c.path->moving);
-        if (c.path->moving) {
-            // Stand on the path where the walk begins, facing along it.
-            const Vec3 start = mover.PointAt(c.path->startTime);
-            o.SetPosition(start);
-            o.LookAt(mover.PointAt(c.path->startTime + 0.01f));
-        }
-    }
+    AttachPath(s, level, o, c);
 
     content::RagdollDef ragdoll;
     ragdoll.look = def;
@@ -467,6 +506,7 @@ CharacterBuild BuildCharacter(fs::Scene& s, fs::Object& level, const CharacterSe
             h.releventState = c.state;
             h.destination = c.destination;
             h.destination2 = c.destination2;
+            if (regionLevel) h.arrivalRule = ArrivalRuleOf(c.arrival);
             h.lookingDirection = c.lookingDirection.value_or(Vec3(0, 21.7f, 5.5f));
             h.thisRagdoll = BleedingRagdoll(ragdoll, true);
             if (c.dropsGun) h.gun = DroppedRifle();
@@ -505,24 +545,24 @@ CharacterBuild BuildCharacter(fs::Scene& s, fs::Object& level, const CharacterSe
     return built;
 }
 
-fs::Object& BuildLevel(fs::Scene& s, fs::Object& parent, const MissionSetup& m, MissionBuild& b) {
-    fs::Object& level = s.Create("mission" + std::to_string(m.number) + "Setup", &parent);
-    std::map<std::string, CharacterBuild> people;
-    for (const CharacterSetup& c : m.characters) people[c.name] = BuildCharacter(s, level, c);
-    if (MissionCompletionScript* done = b.completion.get()) {
-        auto& list = done->missionChar[static_cast<size_t>(m.number)];
+fs::Ref<CharacterGenericHandler> LevelParts::Target(const std::string& name) const {
+    auto it = people.find(name);
+    return it == people.end() ? fs::Ref<CharacterGenericHandler>() : fs::Ref<CharacterGenericHandler>(it->second.target);
+}
+
+LevelParts BuildLevel(fs::Scene& s, fs::Object& parent, const MissionSetup& m, MissionCompletionScript* completion) {
+    const std::string prefix = m.region ? "level" : "mission";
+    fs::Object& level = s.Create(prefix + std::to_string(m.number) + "Setup", &parent);
+    LevelParts parts;
+    parts.root = level;
+    std::map<std::string, CharacterBuild>& people = parts.people;
+    for (const CharacterSetup& c : m.characters) people[c.name] = BuildCharacter(s, level, c, m.region != 0);
+    if (completion) {
+        auto& list = completion->missionChar[static_cast<size_t>(m.number)];
         for (const std::string& name : m.completionTargets)
             if (CharacterGenericHandler* h = people[name].target) list.push_back(h);
     }
-    auto handler = [&](const std::string& name) -> fs::Ref<CharacterGenericHandler> {
-        auto it = people.find(name);
-        return it == people.end() ? fs::Ref<CharacterGenericHandler>() : fs::Ref<CharacterGenericHandler>(it->second.target);
-    };
-    if (m.number == 25) b.m25 = handler(m.m25);
-    if (m.number == 29) {
-        b.m29_1 = handler(m.m29_1);
-        b.m29_2 = handler(m.m29_2);
-    }
+    auto handler = [&](const std::string& name) { return parts.Target(name); };
     if (m.bomb) {
         fs::Object& crate = s.Create("crate", &level);
         crate.SetLocalPosition(m.bomb->crate);
@@ -531,6 +571,8 @@ fs::Object& BuildLevel(fs::Scene& s, fs::Object& parent, const MissionSetup& m, 
         fs::Object& bomb = s.Create("Mission4", &level);
         bomb.SetLocalPosition(m.bomb->crate);
         auto& set = bomb.Add<Mission4>();
+        parts.bomb = set;
+        set.runsOff = m.bomb->runsOff;
         set.character = handler(m.bomb->worker);
         set.crate = crate;
         set.explosion = Explosion();
@@ -556,8 +598,10 @@ fs::Object& BuildLevel(fs::Scene& s, fs::Object& parent, const MissionSetup& m, 
         }
     }
     level.Hide();  // every set-up waits hidden; the controller shows the one being played
-    return level;
+    return parts;
 }
+
+namespace {
 
 void StageMissions(fs::Scene& s) {
     MissionBuild& b = Shared(s);
@@ -574,7 +618,13 @@ void StageMissions(fs::Scene& s) {
             b.levels.push_back(empty);
             continue;
         }
-        b.levels.push_back(BuildLevel(s, levels, *m, b));
+        const LevelParts level = BuildLevel(s, levels, *m, b.completion.get());
+        if (m->number == 25) b.m25 = level.Target(m->m25);
+        if (m->number == 29) {
+            b.m29_1 = level.Target(m->m29_1);
+            b.m29_2 = level.Target(m->m29_2);
+        }
+        b.levels.push_back(level.root);
         b.setups.push_back(std::move(*m));
     }
 }

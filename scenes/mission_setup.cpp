@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <set>
 
+#include "campaign/region_catalogue.h"
 #include "mission/raycasting.h"
 #include "platform/assets/assets.h"
 #include "platform/console/console.h"
@@ -34,7 +35,33 @@ std::optional<PathSetup> ReadPath(Reader& r, const json& p, const std::string& a
     return path;
 }
 
-std::optional<CharacterSetup> ReadCharacter(Reader& r, const json& c, const std::string& at) {
+/// The state words a character plays, and the clips an arrival rule may fade to.
+constexpr const char* StateWords[] = {"", "idle", "talking", "running", "walking", "work", "shoot"};
+constexpr const char* FadeClips[] = {"", "idle", "Idle", "talking", "walk", "run", "work", "shoot", "kneel",
+                                     "rifleidle", "riflewalk", "riflerun"};
+
+template <size_t N>
+bool OneOf(const std::string& word, const char* const (&words)[N]) {
+    for (const char* w : words)
+        if (word == w) return true;
+    return false;
+}
+
+std::optional<ArrivalSetup> ReadArrival(Reader& r, const json& a, const std::string& at) {
+    ArrivalSetup rule;
+    rule.radius = r.Number(a, at, "radius", rule.radius, {0, 100}, true);
+    rule.stop = r.Bool(a, at, "stop", false);
+    rule.fail = r.Bool(a, at, "fail", false);
+    rule.state = r.String(a, at, "state");
+    if (!OneOf(rule.state, StateWords)) r.Fail(Reader::Join(at, "state"), "\"" + rule.state + "\" is not a state word");
+    rule.fadeTo = r.String(a, at, "fadeTo");
+    if (!OneOf(rule.fadeTo, FadeClips)) r.Fail(Reader::Join(at, "fadeTo"), "\"" + rule.fadeTo + "\" is not a clip");
+    rule.stopClips = r.Bool(a, at, "stopClips", false);
+    rule.raisesAlarm = r.Bool(a, at, "raisesAlarm", false);
+    return rule;
+}
+
+std::optional<CharacterSetup> ReadCharacter(Reader& r, const json& c, const std::string& at, bool regionLevel) {
     CharacterSetup ch;
     ch.name = r.String(c, at, "name");
     if (ch.name.empty()) r.Fail(Reader::Join(at, "name"), "missing");
@@ -62,19 +89,48 @@ std::optional<CharacterSetup> ReadCharacter(Reader& r, const json& c, const std:
     ch.destination = r.Point(c, at, "destination", false);
     ch.destination2 = r.Point(c, at, "destination2", false);
     ch.lookingDirection = r.Point(c, at, "lookingDirection", false);
+    // What only a region level's characters say; a chapter-1 mission takes them from its tables.
+    for (const char* key : {"body", "arrival", "hits"})
+        if (!regionLevel && c.is_object() && c.contains(key))
+            r.Fail(Reader::Join(at, key), "only a region level's set-up says this");
+    const std::string body = r.String(c, at, "body", "humanoid");
+    if (body == "barrel")
+        ch.body = CharacterSetup::Body::Barrel;
+    else if (body == "drone")
+        ch.body = CharacterSetup::Body::Drone;
+    else if (body == "truck")
+        ch.body = CharacterSetup::Body::Truck;
+    else if (body != "humanoid")
+        r.Fail(Reader::Join(at, "body"), "expected humanoid, barrel, drone or truck, not \"" + body + "\"");
+    if (ch.body != CharacterSetup::Body::Humanoid) {
+        // No state words for a barrel or a machine: it does what its path says, and dies.
+        ch.characterClass = 0;
+        if (ch.kind != CharacterSetup::Kind::Target) r.Fail(Reader::Join(at, "body"), "only a target is a " + body);
+    }
+    if (const json* a = r.Get(c, at, "arrival", false)) ch.arrival = ReadArrival(r, *a, Reader::Join(at, "arrival"));
+    ch.hits = r.Whole(c, at, "hits", 1, {1, 10});
     if (!r.ok()) return std::nullopt;
     return ch;
 }
 
 /// A set-up the mission can end with: as many completion targets as hit detection counts alive at
 /// the start, each one a target (only targets are counted down when they die), none twice, and
-/// the marked enemies that end enemy fire in missions 25 and 29 among the targets.
+/// the marked enemies that end enemy fire in missions 25 and 29 among the targets. A region level
+/// counts its own targets: every one of them must be a completion target, since each death counts
+/// one down.
 void CheckComplete(Reader& r, const MissionSetup& m) {
-    const int want = Raycasting::TargetsFor(m.number);
+    int want = Raycasting::TargetsFor(m.number);
+    if (m.region != 0) {
+        want = 0;
+        for (const CharacterSetup& c : m.characters)
+            if (c.kind == CharacterSetup::Kind::Target) ++want;
+        if (want == 0) r.Fail("characters", "a level with no target could never be won");
+    }
     const auto& targets = m.completionTargets;
     if (static_cast<int>(targets.size()) != want)
-        r.Fail("completionTargets", "names " + std::to_string(targets.size()) + " targets, mission " +
-                                        std::to_string(m.number) + " has " + std::to_string(want));
+        r.Fail("completionTargets", "names " + std::to_string(targets.size()) + " targets, " +
+                                        (m.region ? "the level" : "mission " + std::to_string(m.number)) + " has " +
+                                        std::to_string(want));
     std::set<std::string> seen;
     for (size_t i = 0; i < targets.size(); ++i) {
         const std::string field = "completionTargets[" + std::to_string(i) + "]";
@@ -88,9 +144,21 @@ void CheckComplete(Reader& r, const MissionSetup& m) {
             r.Fail(key, "\"" + name + "\" is not a target");
         }
     };
-    marked("m25", m.m25, m.number == 25);
-    marked("m29_1", m.m29_1, m.number == 29);
-    marked("m29_2", m.m29_2, m.number == 29);
+    marked("m25", m.m25, m.region == 0 && m.number == 25);
+    marked("m29_1", m.m29_1, m.region == 0 && m.number == 29);
+    marked("m29_2", m.m29_2, m.region == 0 && m.number == 29);
+    if (!r.ok() || m.region == 0) return;
+    // A region level's set pieces must be able to play out.
+    for (size_t i = 0; i < m.characters.size(); ++i)
+        if (m.characters[i].hits > 1 && want != 1)
+            // Only the last target goes to the bullet camera; with others alive a hit kills at once.
+            r.Fail("characters[" + std::to_string(i) + "].hits", "a target that takes several hits must be the only one");
+    if (m.singleShot && want != 1) r.Fail("singleShot", "one shot can only win a level with one target");
+    if (m.helicopter) {
+        const CharacterSetup* p = m.Find(m.helicopter->passenger);
+        if (!p || p->kind != CharacterSetup::Kind::Target)
+            r.Fail("helicopter.passenger", "\"" + m.helicopter->passenger + "\" is not a target");
+    }
 }
 
 }  // namespace
@@ -109,12 +177,28 @@ std::optional<MissionSetup> ParseMissionSetup(const std::string& text, const std
     }
     Reader r;
     MissionSetup m;
-    m.number = r.Whole(doc, "", "mission", 0, {1, 30}, true);
+    if (doc.is_object() && doc.contains("region")) {
+        const std::string word = r.String(doc, "", "region");
+        const Region* region = RegionByWord(word);
+        if (!region || region->levelCount() == 0) {
+            r.Fail("region", "\"" + word + "\" is not a region with levels");
+        } else {
+            m.region = region->number;
+            m.number = r.Whole(doc, "", "level", 0, {1, static_cast<double>(region->levelCount())}, true);
+        }
+    } else {
+        m.number = r.Whole(doc, "", "mission", 0, {1, 30}, true);
+    }
+    for (const char* key : {"enemyFire", "hitDamage", "singleShot", "helicopter"})
+        if (m.region == 0 && doc.is_object() && doc.contains(key)) r.Fail(key, "only a region level's set-up says this");
+    m.enemyFire = r.Bool(doc, "", "enemyFire", false);
+    m.hitDamage = r.Number(doc, "", "hitDamage", m.hitDamage, {0, 100});
+    m.singleShot = r.Bool(doc, "", "singleShot", false);
 
     if (const json* chars = r.Get(doc, "", "characters", true)) {
         if (!chars->is_array()) r.Fail("characters", "expected a list");
         for (size_t i = 0; r.ok() && chars->is_array() && i < chars->size(); ++i)
-            if (auto ch = ReadCharacter(r, (*chars)[i], "characters[" + std::to_string(i) + "]")) {
+            if (auto ch = ReadCharacter(r, (*chars)[i], "characters[" + std::to_string(i) + "]", m.region != 0)) {
                 if (m.Find(ch->name)) r.Fail("characters[" + std::to_string(i) + "].name", "\"" + ch->name + "\" is taken");
                 m.characters.push_back(std::move(*ch));
             }
@@ -142,7 +226,18 @@ std::optional<MissionSetup> ParseMissionSetup(const std::string& text, const std
         if (!m.Find(bomb.worker)) r.Fail("bomb.worker", "no character is named \"" + bomb.worker + "\"");
         if (auto p = r.Point(*b, "bomb", "crate", true)) bomb.crate = *p;
         bomb.escape = r.Point(*b, "bomb", "escape", false);
+        if (b->is_object() && b->contains("runsOff")) {
+            if (m.region == 0) r.Fail("bomb.runsOff", "only a region level's set-up says this");
+            bomb.runsOff = r.Bool(*b, "bomb", "runsOff", false);
+        }
         m.bomb = bomb;
+    }
+    if (const json* h = r.Get(doc, "", "helicopter", false)) {
+        HelicopterSetup heli;
+        if (auto p = r.Point(*h, "helicopter", "at", true)) heli.at = *p;
+        heli.yaw = r.Number(*h, "helicopter", "yaw", 0, ranges::Angle);
+        heli.passenger = r.String(*h, "helicopter", "passenger");
+        m.helicopter = heli;
     }
     if (const json* c = r.Get(doc, "", "bossCar", false)) {
         BossCarSetup car;
@@ -166,7 +261,7 @@ std::optional<MissionSetup> ParseMissionSetup(const std::string& text, const std
     }
     if (r.ok()) CheckComplete(r, m);
     if (!r.ok()) {
-        console.Warning(source, r.fault() + "; the mission cannot be played");
+        console.Warning(source, r.fault() + (m.region ? "; the level cannot be played" : "; the mission cannot be played"));
         return std::nullopt;
     }
     return m;
@@ -176,6 +271,42 @@ std::string MissionSetupAsset(int mission) {
     char name[32];
     std::snprintf(name, sizeof name, "missions/m%02d.json", mission);
     return name;
+}
+
+std::string RegionLevelSetupAsset(int region, int level) {
+    const Region* r = RegionOf(region);
+    char name[64];
+    std::snprintf(name, sizeof name, "regions/%s/level%02d.json", r ? std::string(r->lockWord).c_str() : "none", level);
+    return name;
+}
+
+std::string RegionWorldAsset(int region) {
+    const Region* r = RegionOf(region);
+    return "regions/" + std::string(r ? r->lockWord : "none") + "/world.json";
+}
+
+std::optional<MissionSetup> LoadRegionLevelSetup(int region, int level, const fs::Assets& assets, fs::Console& console) {
+    const std::string name = RegionLevelSetupAsset(region, level);
+    const std::string path = assets.Where(name);
+    std::string fault;
+    const std::optional<std::string> text = assets.Read(name, fault);
+    if (!text) {
+        console.Warning(path, "cannot be read (" + fault + "); the level cannot be played");
+        return std::nullopt;
+    }
+    if (!json::accept(*text)) {
+        console.Warning(path, "not readable as JSON (cut short or damaged); the level cannot be played");
+        return std::nullopt;
+    }
+    auto setup = ParseMissionSetup(*text, path, console);
+    if (setup && (setup->region != region || setup->number != level)) {
+        const Region* r = RegionOf(region);
+        console.Warning(path, "says it is not level " + std::to_string(level) + " of the " +
+                                  (r ? std::string(r->lockWord) : std::string("region")) +
+                                  "; the level cannot be played");
+        return std::nullopt;
+    }
+    return setup;
 }
 
 std::optional<MissionSetup> LoadMissionSetup(int mission, const fs::Assets& assets, fs::Console& console) {

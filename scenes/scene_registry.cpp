@@ -12,6 +12,7 @@
 #include "scenes/frontend_scenes.h"
 #include "scenes/gallery.h"
 #include "scenes/mission_scene.h"
+#include "scenes/region_scenes.h"
 #include "services/game_analytics_init.h"
 #include "services/test_ads_calling.h"
 #include "state/build_settings.h"
@@ -82,6 +83,7 @@ void RegisterGameScenes(fs::SceneManager& manager) {
         manager.Register(std::move(def));
     }
     RegisterArmoryScenes(manager);
+    RegisterRegionScenes(manager);
     // Developer scenes.
     manager.Register({scenes::Gallery, "Gallery", {BuildGallery}});
     manager.Register({scenes::HumanoidParade, "HumanoidParade", {BuildHumanoidParade}});

@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "content/town.h"
+#include "content/train_yard.h"
 #include "platform/assets/assets.h"
 #include "platform/console/console.h"
 #include "platform/core/engine.h"
@@ -81,27 +82,35 @@ struct Builder {
 
 }  // namespace
 
-WorldInfo BuildWorld(fs::Scene& scene) {
+WorldInfo BuildWorld(fs::Scene& scene, const std::string& asset, const std::string& rootName) {
     fs::Console& console = scene.engine().services().console;
     const fs::Assets* assets = scene.engine().services().assets;
     WorldInfo info;
-    info.source = assets ? assets->Where(WorldAsset) : WorldAsset;
+    info.source = assets ? assets->Where(asset) : asset;
     std::string fault = "no assets to read from";
-    const std::optional<std::string> text = assets ? assets->Read(WorldAsset, fault) : std::nullopt;
+    const std::optional<std::string> text = assets ? assets->Read(asset, fault) : std::nullopt;
     const json doc = text ? json::parse(*text, nullptr, false) : json();
     if (!text || doc.is_discarded() || !doc.is_object()) {
         info.fault = !text ? "cannot be read (" + fault + ")" : "not readable as JSON (cut short or damaged)";
-        console.Warning(info.source, info.fault + "; the town is not built");
+        console.Warning(info.source, info.fault + (rootName == "Town" ? "; the town is not built" : "; the region is not built"));
         return info;
     }
 
     Builder b{scene};
-    b.root = &scene.Create("Town");
+    b.root = &scene.Create(rootName);
     b.material->name = "town";
 
     if (auto v = doc.find("vantage"); v != doc.end()) {
         if (auto p = b.Vec(*v, "position", "vantage", 3)) info.vantagePosition = *p;
         info.vantageYaw = b.Num(*v, "yaw", 0, "vantage", ranges::Angle);
+    }
+    if (auto n = doc.find("navigation"); n != doc.end()) {
+        NavigationArea area;
+        if (auto lo = b.r.Point(*n, "navigation", "min", true)) area.min = *lo;
+        if (auto hi = b.r.Point(*n, "navigation", "max", true)) area.max = *hi;
+        area.cellSize = b.Num(*n, "cellSize", area.cellSize, "navigation", {0.1, 5});
+        if (glm::any(glm::greaterThanEqual(area.min, area.max))) b.r.Fail("navigation.max", "must lie beyond min on every axis");
+        info.navigation = area;
     }
     auto list = [&](const char* key) -> const json& {
         static const json empty = json::array();
@@ -121,7 +130,9 @@ WorldInfo BuildWorld(fs::Scene& scene) {
         const std::string colour = b.r.String(g, at, "colour", "grass");
         auto pos = b.Vec(g, "at", at, 3);
         if (!pos) continue;
-        const fs::Color32 c = colour == "dirt" ? content::palette::Dirt : content::palette::Grass;
+        const fs::Color32 c = colour == "dirt"     ? content::palette::Dirt
+                              : colour == "gravel" ? fs::Color32{128, 120, 108, 255}
+                                                   : content::palette::Grass;
         b.Place("ground", b.cache.Get("ground" + colour + std::to_string(size), [&] { return content::Ground(size, c); }),
                 *pos, 0);
     }
@@ -159,8 +170,12 @@ WorldInfo BuildWorld(fs::Scene& scene) {
         const std::string key = "building:" + std::to_string(static_cast<int>(style)) + ":" + std::to_string(size->x) +
                                 ":" + std::to_string(size->y) + ":" + std::to_string(size->z) + ":" +
                                 std::to_string(colour) + ":" + std::to_string(seed);
+        // A roof someone walks on is solid by its triangles, so a man stands on it behind its
+        // parapet rather than inside a box round the whole building.
+        const std::string solid = b.r.String(bl, at, "solid", "bounds");
+        if (solid != "bounds" && solid != "mesh") b.r.Fail(at + ".solid", "expected bounds or mesh, not \"" + solid + "\"");
         b.Place("building", b.cache.Get(key, [&] { return content::Building(style, *size, colour, seed); }), *pos,
-                b.Num(bl, "yaw", 0, at, ranges::Angle));
+                b.Num(bl, "yaw", 0, at, ranges::Angle), solid == "mesh" ? Builder::Solid::Mesh : Builder::Solid::Bounds);
     }
     for (size_t i = 0; i < list("props").size(); ++i) {
         const json& p = list("props")[i];
@@ -212,21 +227,63 @@ WorldInfo BuildWorld(fs::Scene& scene) {
             const auto seed = static_cast<uint32_t>(b.Whole(p, "seed", 0, at, ranges::Seed));
             mesh = b.cache.Get("hill" + std::to_string(r) + ":" + std::to_string(h) + ":" + std::to_string(seed) + (far ? "f" : ""),
                                [&] { return content::HillMesh(r, h, far, seed); });
+        } else if (type == "track") {
+            const float l = b.Num(p, "length", 100, at, ranges::Length);
+            mesh = b.cache.Get("track" + std::to_string(l), [&] { return content::Track(l); });
+        } else if (type == "buffer") {
+            mesh = b.cache.Get("buffer", [] { return content::BufferStop(); });
+        } else if (type == "platform" || type == "canopy" || type == "station" || type == "tunnel" || type == "shed") {
+            const fs::Vec3 size = b.Size(p, "size", at).value_or(fs::Vec3(10));
+            const std::string key = type + std::to_string(size.x) + ":" + std::to_string(size.y) + ":" + std::to_string(size.z);
+            mesh = b.cache.Get(key, [&] {
+                return type == "platform" ? content::Platform(size)
+                       : type == "canopy" ? content::Canopy(size)
+                       : type == "station" ? content::StationHouse(size)
+                       : type == "tunnel" ? content::TunnelPortal(size)
+                                          : content::EngineShed(size);
+            });
+        } else if (type == "locomotive") {
+            mesh = b.cache.Get("locomotive" + std::to_string(colour), [&] { return content::Locomotive(colour); });
+        } else if (type == "carriage") {
+            const int hole = b.Whole(p, "hole", -1, at, {-1, 7});
+            mesh = b.cache.Get("carriage" + std::to_string(colour) + ":" + std::to_string(hole),
+                               [&] { return content::Carriage(colour, hole); });
+        } else if (type == "wagon") {
+            const std::string kind = b.r.String(p, at, "kind", "flat");
+            const auto k = kind == "box" ? content::WagonKind::Box : kind == "tank" ? content::WagonKind::Tank : content::WagonKind::Flat;
+            if (kind != "flat" && kind != "box" && kind != "tank") b.r.Fail(at + ".kind", "expected flat, box or tank, not \"" + kind + "\"");
+            mesh = b.cache.Get("wagon" + kind + std::to_string(colour), [&] { return content::Wagon(k, colour); });
+        } else if (type == "crates") {
+            const auto seed = static_cast<uint32_t>(b.Whole(p, "seed", 0, at, ranges::Seed));
+            mesh = b.cache.Get("crates" + std::to_string(seed), [&] { return content::CrateStack(seed); });
+        } else if (type == "helipad") {
+            const float size = b.Num(p, "size", 16, at);
+            mesh = b.cache.Get("helipad" + std::to_string(size), [&] { return content::Helipad(size); });
+        } else if (type == "signal") {
+            mesh = b.cache.Get("signal", [] { return content::SignalPost(); });
+        } else if (type == "watertower") {
+            mesh = b.cache.Get("watertower", [] { return content::WaterTower(); });
+        } else if (type == "fence") {
+            const float l = b.Num(p, "length", 30, at, ranges::Length);
+            mesh = b.cache.Get("fence" + std::to_string(l), [&] { return content::Fence(l); });
         } else {
             b.r.Fail(at + ".type", "unknown piece \"" + type + "\"");
             continue;
         }
-        // Pieces with openings a bullet may pass through are solid by their triangles; hills stand
-        // far outside the town and need nothing.
+        // Pieces with openings a bullet may pass through are solid by their triangles (a
+        // compartment's windows, the room under a canopy, the tunnel's mouth); hills stand far
+        // outside the town and need nothing.
         const bool open = type == "boiler" || type == "valve" || type == "watchtower" || type == "tent" ||
-                          type == "factory" || type == "tree";
+                          type == "factory" || type == "tree" || type == "carriage" || type == "canopy" ||
+                          type == "tunnel" || type == "shed" || type == "watertower" || type == "signal" ||
+                          type == "fence" || type == "wagon" || type == "locomotive" || type == "station";
         b.Place(type, std::move(mesh), *pos, yaw,
                 type == "hill" ? Builder::Solid::None : open ? Builder::Solid::Mesh : Builder::Solid::Bounds);
     }
     if (!b.r.ok()) {
         // Half a town would leave targets standing on nothing or behind walls that are missing.
         info.fault = b.r.fault();
-        console.Warning(info.source, info.fault + "; the town is not built");
+        console.Warning(info.source, info.fault + (rootName == "Town" ? "; the town is not built" : "; the region is not built"));
         scene.Destroy(*b.root);
         return info;
     }

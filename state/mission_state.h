@@ -39,11 +39,14 @@ struct Player_ControllerState {
     /// 1: the cross-hair rests on a character while at most one target lives; 0: anything else;
     /// 2: the bullet camera has hit.
     static inline int detected = 0;
+    /// Shots fired since the mission scene started (a region level won only by one shot counts them).
+    static inline int shotsFired = 0;
 
     /// Every field back to its start value.
     static void Reset() {
         chaosNow = shootNow = false;
         detected = 0;
+        shotsFired = 0;
     }
 };
 

@@ -13,6 +13,9 @@ inline constexpr int RegionLevel = 6;           ///< region level scene
 inline constexpr int WeaponList = 7;            ///< the rifle list (`WeaponSelection`)
 inline constexpr int Showroom = 8;              ///< the showroom with the upgrade panel
 
+// The screens the game's rules leave to scene data.
+inline constexpr int RegionLevels = 9;  ///< the region level screen (`LevelsHandler`)
+
 // Developer scenes.
 inline constexpr int HumanoidParade = 11;  ///< the town's people by role and by clip, and a ragdoll
 inline constexpr int AdsTest = 12;         ///< every advert call on a button

@@ -10,4 +10,7 @@ for size in 1280x720 2400x1080 1024x768 800x1280; do
     data=$(mktemp -d)
     (cd "$here/$size" && "$game" --offscreen --size "$size" --data-dir "$data" --offline --script ../shapes.txt)
     rm -rf "$data"
+    data=$(mktemp -d)
+    (cd "$here/$size" && "$game" --offscreen --size "$size" --data-dir "$data" --offline --script ../regions.txt)
+    rm -rf "$data"
 done
