@@ -156,9 +156,8 @@ test('the seeded campaign ends thirty complete', { timeout: 600_000 }, async t =
   const page = await freshPage(t);
   const run = await runToEnd(site, page, { headless: '', autoplay: '1-30', seed: 1 }, 540_000);
   assert.equal(run.exitStatus, 0, run.errors.join('\n'));
-  // Its own pinned hash: the browser's maths rounds a hair differently from the desktop's, and
-  // over thirty missions the event log drifts by a few frames.
-  assert.equal(run.output.at(-1), 'autoplay: 30 complete, 0 failed, 0 without outcome; log hash b998cf9ab559a2b8');
+  // The same hash as the desktop's campaign: the browser must play the seeded missions frame for frame.
+  assert.equal(run.output.at(-1), 'autoplay: 30 complete, 0 failed, 0 without outcome; log hash 80d77de885d23fa7');
 });
 
 test('every scene opens in the browser with real WebGL', { timeout: 300_000 }, async t => {
