@@ -5,8 +5,11 @@
 #include <cmath>
 #include <thread>
 
+#include "platform/host/pacing.h"
 #include "platform/paths/paths.h"
+#include "scenes/daily_panels.h"
 #include "scenes/frontend_ui.h"
+#include "scenes/save_notice.h"
 #include "scenes/scene_registry.h"
 #include "scenes/ui_builder.h"
 #include "state/build_settings.h"
@@ -46,6 +49,7 @@ App::App(const Options& options) : options_(options) {
             ui::SharedSounds();
             ui::SharedSprites();
             ui::SharedMissionSprites();
+            SharedDailyPanelSprites();
             content.done = true;
         });
     if (!options_.logFile.empty()) console_.OpenLogFile(options_.logFile);
@@ -57,21 +61,31 @@ App::App(const Options& options) : options_(options) {
 
     fs::HostSettings host;
     host.dataDir = options_.dataDir.empty() ? fs::DefaultDataDir() : options_.dataDir;
+    host.assetDir = options_.assetDir;
     const bool fixedTime = options_.headless || options_.offscreen;
     // A fixed-time run repeats exactly for a seed; a player's game gets a fresh one.
     host.seed = options_.seed.value_or(
         fixedTime ? 1 : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
     host.ads.seed = host.seed;
     // A player closes an advert with the card's button; a fixed-time run cannot, so it closes by itself.
-    host.ads.autoClose = fixedTime;
+    host.ads.autoClose = fixedTime && !options_.advertsWait;
     if (options_.offline) {
         host.network = fs::Reachability::NotReachable;
         host.webAnswer = false;
     }
+    if (options_.online) {
+        host.network = fs::Reachability::ViaLocalAreaNetwork;
+        host.webAnswer = true;
+    }
     // Fixed-time runs mix into memory, so what they play is the same on every machine.
     host.soundDevice = !fixedTime;
     host.soundKeepSeconds = 0;
-    host_ = std::make_unique<fs::ServiceHost>(host, clock_, console_);
+    // A player's window opens links in the browser and shares onto the clipboard; fixed-time runs
+    // (scripts, the bot, screenshots) open nothing and only record what they were asked.
+    host.desktopBridge = !fixedTime;
+    if (options_.clock) setClock_.emplace(*options_.clock);
+    host_ = std::make_unique<fs::ServiceHost>(host, setClock_ ? static_cast<fs::Clock&>(*setClock_) : systemClock_,
+                                              console_);
 
     engine_ = std::make_unique<fs::Engine>(host_->services());
     frameNs_ = std::llround(1e9 / options_.fps);
@@ -79,6 +93,8 @@ App::App(const Options& options) : options_(options) {
     if (options_.headless) {
         headless_ = std::make_unique<fs::HeadlessRenderer>(&interface_);
         engine_->SetRenderer(headless_.get());
+        // Nothing is drawn, but the interface is laid out for the picture a window would have.
+        interface_.SetScreenSize({static_cast<float>(options_.width), static_cast<float>(options_.height)});
     } else {
         fs::WindowDef def;
         def.width = options_.width;
@@ -102,8 +118,14 @@ App::App(const Options& options) : options_(options) {
         return;
     }
     if (options_.mission) host_->prefs().Set(keys::currentmission, *options_.mission);
+    if (options_.level) {
+        host_->prefs().Set(keys::selectedregion, options_.level->region);
+        host_->prefs().Set(keys::levelnumber, options_.level->number);
+    }
     // The boot scene makes the objects every later scene reaches; starting elsewhere needs them too.
     if (options_.scene != 0) BuildServiceObjects(scenes.kept());
+    // Kept from the start: a data folder that cannot be written is said on the very first frame.
+    BuildSaveNotice(scenes.kept());
     scenes.LoadFirst(options_.scene);
     ok_ = true;
 }
@@ -134,6 +156,14 @@ void App::Frame(int64_t ns) {
         interface_.SetScreenSize(window_->drawableSize());
     }
     input.SetScreenSize(interface_.screenSize());
+    if (setClock_) {
+        setClockNs_ += ns;
+        setClock_->Advance(fs::TimeSpan{setClockNs_ / 1'000'000});
+        setClockNs_ %= 1'000'000;
+    }
+    // A game behind another window or minimised is not heard, as a phone's in the background; the
+    // mission also pauses itself (DesktopControls).
+    host_->audio().SetMuted(!input.windowFocused());
     engine_->Frame(ns);
     host_->AfterFrame(ns * 1e-9);
     if (window_) {
@@ -154,9 +184,12 @@ void App::Step(int64_t count) {
     auto due = std::chrono::steady_clock::now();
     for (int64_t i = 0; i < count && !engine_->quitRequested(); ++i) {
         Frame(frameNs_);
-        if (!paced) continue;
+        if (!paced) {
+            fs::LetHostRun();
+            continue;
+        }
         due += std::chrono::nanoseconds(frameNs_);
-        if (std::chrono::steady_clock::now() < due) std::this_thread::sleep_until(due);
+        fs::SleepUntil(due);
     }
 }
 
@@ -170,7 +203,6 @@ void App::RunRealTime(std::optional<int64_t> maxFrames) {
         Frame(n == 0 ? frameNs_ : ns);
         // The game asks for 40 frames a second; sleep off what the frame did not use.
         const int fps = engine_->display().targetFrameRate > 0 ? engine_->display().targetFrameRate : 40;
-        const auto due = now + std::chrono::nanoseconds(1'000'000'000 / fps);
-        if (Clock::now() < due) std::this_thread::sleep_until(due);
+        fs::SleepUntil(now + std::chrono::nanoseconds(1'000'000'000 / fps));
     }
 }

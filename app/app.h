@@ -59,7 +59,10 @@ public:
 private:
     Options options_;
     fs::Console console_;
-    fs::SystemClock clock_;
+    fs::SystemClock systemClock_;
+    /// The clock --clock set: it moves on by each frame's time.
+    std::optional<fs::FakeClock> setClock_;
+    int64_t setClockNs_ = 0;  ///< what the set clock has still to move on, below a millisecond
     std::unique_ptr<fs::ServiceHost> host_;
     std::unique_ptr<fs::Engine> engine_;
     std::vector<fs::Key> pendingKeys_;

@@ -4,15 +4,19 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <ostream>
 
 #include "app/app.h"
 #include "app/script_mission.h"
 #include "app/script_physics.h"
+#include "campaign/region_catalogue.h"
 #include "characters/character_generic_handler.h"
-#include "characters/do_not_kill_cafcs.h"
+#include "characters/helicopter_take_off.h"
 #include "characters/mission4.h"
+#include "characters/single_shot_rule.h"
 #include "mission/action_bullet.h"
+#include "mission/do_not_kill_cafcs.h"
 #include "mission/general.h"
 #include "mission/player_controller.h"
 #include "mission/raycasting.h"
@@ -30,6 +34,8 @@ constexpr const char* ReachedItsPlace = "reached its place";
 constexpr const char* RanOff = "ran off";
 constexpr const char* BombWentOff = "the bomb went off";
 constexpr const char* ShotDown = "shot down";
+constexpr const char* TookOff = "took off";
+constexpr const char* MissedItsShot = "missed its one shot";
 
 /// What each mission does when the player never fires (the designer's sheet, mission by mission).
 struct Unattended {
@@ -67,6 +73,29 @@ constexpr Unattended UnattendedTable[] = {
     {28, ReachedItsPlace},  // a gunman gets to his place
     {29, ReachedItsPlace},  // the bomber plants his bomb
     {30, ReachedItsPlace},  // the boss gets away
+};
+
+/// What each region level does when the player never fires (the designer's sheet, level by level).
+struct UnattendedLevel {
+    int region, level;
+    const char* failure;  ///< "" = nothing ends the level
+};
+constexpr UnattendedLevel UnattendedLevels[] = {
+    {region::TrainYard, 1, ReachedItsPlace},   // the sniper gets to the roof's edge and sees the tower
+    {region::TrainYard, 2, ReachedItsPlace},   // the gunmen get to the parapet and open fire
+    {region::TrainYard, 3, ""},                // the thugs shoot in the square, the people run
+    {region::TrainYard, 4, ReachedItsPlace},   // the terrorist gets to the passenger
+    {region::TrainYard, 5, ReachedItsPlace},   // the weapon expert boards the train
+    {region::TrainYard, 6, ReachedItsPlace},   // the terrorist gets his shield to his car
+    {region::TrainYard, 7, ReachedItsPlace},   // the truck gets to the train
+    {region::TrainYard, 8, ReachedItsPlace},   // a drone gets over the tower
+    {region::TrainYard, 9, ReachedItsPlace},   // the patrol gets to the tower
+    {region::TrainYard, 10, ReachedItsPlace},  // the mechanic climbs into the cab
+    {region::TrainYard, 11, BombWentOff},      // the crates of explosives go off
+    {region::TrainYard, 12, TookOff},          // the soldier boards and the helicopter lifts off
+    {region::TrainYard, 13, BombWentOff},      // the soldier sets the barrel off
+    {region::TrainYard, 14, ReachedItsPlace},  // the snipers get to the parapet over the train
+    {region::TrainYard, 15, ReachedItsPlace},  // the boss gets to the tunnel
 };
 
 /// The zoom slider: 30 is fully out; the scope is up from 28 down.
@@ -117,8 +146,16 @@ const char* UnattendedFailure(int mission) {
     return "";
 }
 
+const char* UnattendedFailure(const LevelChoice& level) {
+    if (level.region == 0) return UnattendedFailure(level.number);
+    for (const UnattendedLevel& u : UnattendedLevels)
+        if (u.region == level.region && u.level == level.number) return u.failure;
+    return "";
+}
+
 std::string ResultLine(const MissionResult& r) {
-    std::string line = "mission " + std::to_string(r.mission) + ": ";
+    const Region* region = r.region ? RegionOf(r.region) : nullptr;
+    std::string line = (region ? std::string(region->lockWord) + " " : std::string("mission ")) + std::to_string(r.mission) + ": ";
     switch (r.outcome) {
         case MissionResult::Outcome::Complete:
             line += Format("complete in %.1f s game time", r.seconds) + " (cash +" + std::to_string(r.cash) +
@@ -145,7 +182,7 @@ bool AsExpected(AutoplayStrategy strategy, const MissionResult& r, std::string& 
             expected = "complete";
             return r.outcome == O::Complete;
         case AutoplayStrategy::Wait: {
-            const std::string failure = UnattendedFailure(r.mission);
+            const std::string failure = UnattendedFailure(LevelChoice{r.region, r.mission});
             if (failure.empty()) {
                 expected = "no outcome";
                 return r.outcome == O::None;
@@ -171,7 +208,8 @@ struct Autoplay::Round {
     App& app;
     AutoplayStrategy strategy;
     std::string& log;
-    int mission;
+    int mission;  ///< the mission, or the region's level
+    int region;   ///< 0 for a chapter-1 mission
     int64_t startNs = 0;
 
     fs::Ref<General> general;
@@ -193,7 +231,7 @@ struct Autoplay::Round {
     std::vector<Person> people;
 
     // What was last seen of the mission's flags.
-    bool alarm = false, complete = false, fail = false, explode = false, runOff = false, bullet = false;
+    bool alarm = false, complete = false, fail = false, explode = false, runOff = false, bullet = false, takeOff = false;
     float health = 100;
     int64_t nextSnapshotNs = 0;
 
@@ -210,7 +248,13 @@ struct Autoplay::Round {
     MissionResult result;
     bool decided = false;  // the outcome flags have been seen; waiting for its panel
 
-    Round(App& a, AutoplayStrategy s, std::string& l, int m) : app(a), strategy(s), log(l), mission(m) {}
+    /// A level won only by one shot: the bot fires only when the man will still be in view when
+    /// the shot goes, and remembers where he was to see where he is going.
+    fs::Ref<SingleShotRule> oneShot;
+    std::map<const fs::Object*, fs::Vec3> lastSeen;
+
+    Round(App& a, AutoplayStrategy s, std::string& l, LevelChoice level)
+        : app(a), strategy(s), log(l), mission(level.number), region(level.region) {}
 
     fs::Engine& engine() { return app.engine(); }
     int64_t nowNs() { return engine().time().timeNs() - startNs; }
@@ -218,7 +262,8 @@ struct Autoplay::Round {
 
     void Event(const std::string& text) {
         char head[48];
-        std::snprintf(head, sizeof head, "m%02d %9.3f ", mission, now());
+        const Region* r = region ? RegionOf(region) : nullptr;
+        std::snprintf(head, sizeof head, "%s%02d %9.3f ", r ? std::string(r->lockWord).c_str() : "m", mission, now());
         log += head + text + "\n";
     }
 
@@ -234,6 +279,9 @@ struct Autoplay::Round {
         if (!rayList.empty()) ray = rayList.front();
         fire = FindButton(s, FireHandler);
         skip = FindButton(s, SkipHandler);
+        std::vector<SingleShotRule*> rules;
+        s.FindAllOfType(rules);
+        if (!rules.empty()) oneShot = rules.front();
         if (General* g = general.get())
             if (mission >= 1 && static_cast<size_t>(mission) <= g->levels.size()) level = g->levels[static_cast<size_t>(mission - 1)];
         if (auto* done = s.FindObjectOfType<MissionCompletionScript>())
@@ -286,7 +334,8 @@ struct Autoplay::Round {
         }
         Flag(alarm, Player_Controller::chaosNow, "the alarm is up");
         Flag(explode, Mission4::explode, "the bomb goes off");
-        Flag(runOff, Mission4::chutiyap && (mission == 4 || mission == 11), "the bomber runs off");
+        Flag(runOff, Mission4::chutiyap && region == 0 && (mission == 4 || mission == 11), "the bomber runs off");
+        Flag(takeOff, HelicopterFlying(), "the helicopter takes off");
         Flag(complete, General::complete, "complete is set");
         Flag(fail, General::fail, "fail is set");
         Flag(bullet, Raycasting::bodyShot || engine().scenes().active().FindObjectOfType<Action_Bullet>() != nullptr,
@@ -351,8 +400,18 @@ struct Autoplay::Round {
             return DoNotKillCafcs::InnocentMessage;
         if (killed) return ShotDown;
         if (Mission4::explode) return BombWentOff;
-        if (Mission4::chutiyap && (mission == 4 || mission == 11)) return RanOff;
+        if (Mission4::chutiyap && region == 0 && (mission == 4 || mission == 11)) return RanOff;
+        if (HelicopterFlying()) return TookOff;
+        if (const SingleShotRule* rule = oneShot.get(); rule && rule->judged() && result.shots == 1) return MissedItsShot;
         return ReachedItsPlace;
+    }
+
+    bool HelicopterFlying() const {
+        std::vector<HelicopterTakeOff*> helicopters;
+        app.engine().scenes().active().FindAllOfType(helicopters);
+        for (const HelicopterTakeOff* h : helicopters)
+            if (h->flying()) return true;
+        return false;
     }
 
     // --- what the bot does ----------------------------------------------------------------------------
@@ -395,12 +454,23 @@ struct Autoplay::Round {
                         break;
                     }
         if (!who) return;
+        // Where he will be when the shot goes (0.2 s after the press, and the first fixed step):
+        // a level won by one shot is fired only when he will still be in view then.
+        const fs::Vec3 at = who->position();
+        const auto seen = lastSeen.find(who);
+        const fs::Vec3 step = seen == lastSeen.end() ? fs::Vec3(0) : at - seen->second;
+        lastSeen[who] = at;
         // Scope in at a zoom that suits the distance, as a player drags the slider.
         const float want = ZoomFor(fs::Distance(r->object().position(), who->position()));
         if (zoom->value() != want) zoom->SetValue(want);
         if (!pc->zoomed) return;  // the scope comes up 0.3 s later
         AimAt(*pc, r->object(), AimPoint(*who, part));
         if (!OnTarget(*who, *r)) return;
+        if (oneShot) {
+            const double frames = 0.3 / (static_cast<double>(app.frameNs()) * 1e-9);
+            const fs::Vec3 ahead = AimPoint(*who, part) + step * static_cast<float>(frames);
+            if (seen == lastSeen.end() || !Clear(*r, ahead, *who)) return;
+        }
         fire->Click();
         ++result.shots;
         pending = Shot{who, part, engine().time().timeNs(), false};
@@ -437,11 +507,13 @@ struct Autoplay::Round {
         return &hit.object();
     }
 
-    /// True when the ray from the eye can reach `who`'s head (then `part` = "head") or body.
+    /// True when the ray from the eye can reach `who`'s head (then `part` = "head") or body. A
+    /// barrel, a drone or a truck has only a "body" (the truck's is its barrel): the bot goes for it.
     static bool Reachable(const fs::Object& who, const Raycasting& r, std::string& part) {
         for (const char* p : {"head", "body"}) {
+            if (!HasTagged(who, p) && HasTagged(who, "body")) continue;
             const fs::Object* met = FirstHit(r, r.object().position(), AimPoint(who, p));
-            if (met && met->IsChildOf(who)) {
+            if (Hits(met, who)) {
                 part = p;
                 return true;
             }
@@ -449,11 +521,34 @@ struct Autoplay::Round {
         return false;
     }
 
+    static bool HasTagged(const fs::Object& who, const std::string& tag) {
+        std::vector<fs::Collider*> colliders;
+        who.GetAllInChildren(colliders);
+        for (const fs::Collider* c : colliders)
+            if (c->tag() == tag) return true;
+        return false;
+    }
+
     /// True when the aiming ray as it points now meets `who`.
     static bool OnTarget(const fs::Object& who, const Raycasting& r) {
         const fs::Object& eye = r.object();
-        const fs::Object* met = FirstHit(r, eye.position(), eye.position() + eye.forward());
-        return met && met->IsChildOf(who);
+        return Hits(FirstHit(r, eye.position(), eye.position() + eye.forward()), who);
+    }
+
+    /// True when nothing but `who` stands between the eye and `point` (where he is about to be).
+    static bool Clear(const Raycasting& r, fs::Vec3 point, const fs::Object& who) {
+        const fs::Vec3 from = r.object().position(), d = point - from;
+        const float length = glm::length(d);
+        if (length < 0.1f) return true;
+        fs::RaycastHit hit;
+        const uint32_t mask = fs::Physics::AllLayers & ~(1u << Raycasting::IgnoreRaycastLayer);
+        if (!fs::Physics::Raycast(r.scene(), from, d / length, length - 0.05f, hit, mask)) return true;
+        return hit.object().IsChildOf(who);
+    }
+
+    /// True when what the ray met is a part of `who` that a shot counts on (a truck's cab is not).
+    static bool Hits(const fs::Object* met, const fs::Object& who) {
+        return met && met->IsChildOf(who) && met->tag() != "Untagged";
     }
 };
 
@@ -465,15 +560,26 @@ Autoplay::~Autoplay() = default;
 const std::string& Autoplay::log() const { return log_; }
 uint64_t Autoplay::logHash() const { return Fnv1a(log_); }
 
-MissionResult Autoplay::Play(int mission) {
-    Round round(app_, strategy_, log_, mission);
+MissionResult Autoplay::Play(int mission) { return Play(LevelChoice{0, mission}); }
+
+MissionResult Autoplay::Play(const LevelChoice& level) {
+    const int mission = level.number;
+    Round round(app_, strategy_, log_, level);
     round.result.mission = mission;
+    round.result.region = level.region;
     fs::Engine& engine = app_.engine();
-    app_.prefs().Set(keys::currentmission, mission);
     // Each mission draws its own numbers: it plays the same alone as in the middle of a list.
     const uint64_t seed = app_.options().seed.value_or(1);
-    app_.host().random().Seed(seed * 1'000'003ull + static_cast<uint64_t>(mission));
-    engine.scenes().Load(scenes::Mission);
+    if (level.region == 0) {
+        app_.prefs().Set(keys::currentmission, mission);
+        app_.host().random().Seed(seed * 1'000'003ull + static_cast<uint64_t>(mission));
+        engine.scenes().Load(scenes::Mission);
+    } else {
+        app_.prefs().Set(keys::selectedregion, level.region);
+        app_.prefs().Set(keys::levelnumber, mission);
+        app_.host().random().Seed(seed * 1'000'003ull + static_cast<uint64_t>(100 * level.region + mission));
+        engine.scenes().Load(scenes::RegionLevel);
+    }
     round.startNs = engine.time().timeNs();
     app_.Step(1);
     round.Find();
@@ -497,8 +603,8 @@ int RunAutoplay(App& app, std::ostream& out, std::ostream& err) {
     const Options& o = app.options();
     Autoplay bot(app, o.strategy);
     int complete = 0, failed = 0, none = 0, unexpected = 0;
-    for (int mission : o.autoplay) {
-        const MissionResult r = bot.Play(mission);
+    for (const LevelChoice& level : o.autoplay) {
+        const MissionResult r = bot.Play(level);
         out << ResultLine(r) << std::endl;
         (r.outcome == MissionResult::Outcome::Complete ? complete
          : r.outcome == MissionResult::Outcome::Failed ? failed
@@ -506,7 +612,8 @@ int RunAutoplay(App& app, std::ostream& out, std::ostream& err) {
         std::string expected;
         if (!AsExpected(o.strategy, r, expected)) {
             ++unexpected;
-            err << "autoplay: mission " << mission << " was expected to end " << expected << '\n';
+            const std::string line = ResultLine(r);
+            err << "autoplay: " << line.substr(0, line.find(':')) << " was expected to end " << expected << '\n';
         }
     }
     char hash[24];

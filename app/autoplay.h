@@ -1,7 +1,7 @@
 #pragma once
-// The bot: plays chapter-1 missions in the fixed-time game with the game's own controls, to show
-// that each one can be won and that its failures fire. For every mission it opens a fresh mission
-// scene, skips the briefing's typing, waits for the controls, scopes in with the zoom slider, turns
+// The bot: plays chapter-1 missions and region levels in the fixed-time game with the game's own
+// controls, to show that each one can be won and that its failures fire. For every mission it
+// opens a fresh mission scene (a region level's scene for a region level), skips the briefing's typing, waits for the controls, scopes in with the zoom slider, turns
 // the sniper onto a target as the look does (head first, body when the head is covered), presses
 // the fire button when the cross-hair rests on it, and waits for the outcome panel.
 //
@@ -22,12 +22,13 @@ class App;
 /// How one mission ended for the bot.
 struct MissionResult {
     enum class Outcome { Complete, Failed, None };
-    int mission = 0;
+    int mission = 0;  ///< the mission, or the region's level
+    int region = 0;   ///< 0 for a chapter-1 mission
     Outcome outcome = Outcome::None;
     /// Game time from the mission scene's first frame to the outcome (or to giving up), seconds.
     double seconds = 0;
     /// Why it failed: "OH! You Killed an INNOCENT", "reached its place", "ran off",
-    /// "the bomb went off" or "shot down".
+    /// "the bomb went off", "shot down", "took off" or "missed its one shot".
     std::string reason;
     int cash = 0, gold = 0, xp = 0;  ///< what the completion panel paid
     bool headShot = false;           ///< the reward carried the head-shot bonus
@@ -37,11 +38,14 @@ struct MissionResult {
 
 /// The line printed for a mission, e.g. "mission 7: complete in 14.2 s game time (cash +350,
 /// gold +110, xp +15, head shot)", "mission 5: failed in 9.8 s game time (reached its place)",
-/// "mission 13: failed (OH! You Killed an INNOCENT)", "mission 12: no outcome in 120 s game time".
+/// "mission 13: failed (OH! You Killed an INNOCENT)", "mission 12: no outcome in 120 s game time";
+/// a region level's line starts with the region's word: "trainyard 7: complete in ...".
 std::string ResultLine(const MissionResult& r);
 
 /// What each mission does when nobody fires: the reason it fails, or "" when nothing ends it.
 const char* UnattendedFailure(int mission);
+/// The same for a region level (a chapter-1 mission when its region is 0).
+const char* UnattendedFailure(const LevelChoice& level);
 
 /// True when a mission ended as `strategy` expects: kill completes every mission; wait fails the
 /// missions that fail on their own (UnattendedFailure) and leaves the rest without an outcome;
@@ -62,6 +66,8 @@ public:
     /// Plays mission `mission` (1 to 30) in a fresh mission scene. The generator is seeded from the
     /// run's seed and the mission number first, so a mission plays the same wherever it is in a list.
     MissionResult Play(int mission);
+    /// Plays a mission or a region level (in a fresh region level scene), seeded the same way.
+    MissionResult Play(const LevelChoice& level);
 
     /// What the bot saw happen, one line an event, every mission played so far.
     const std::string& log() const;

@@ -33,16 +33,17 @@ int SaveScreenshot(App& app, int status) {
     return status;
 }
 
-/// Runs --script FILE: its exit status, after the screenshot when one is asked for.
-int RunScript(App& app) {
+/// Runs the --script text (read and checked at start): its exit status, after the screenshot when
+/// one is asked for.
+int RunScript(App& app, const std::string& text) {
     Script script(app, std::cout);
     AddViewCommands(script, app);
-    return SaveScreenshot(app, script.RunFile(app.options().script));
+    return SaveScreenshot(app, script.Run(text, app.options().script));
 }
 
-int RunFixedTime(App& app) {
+int RunFixedTime(App& app, const std::string& scriptText) {
     const Options& o = app.options();
-    if (!o.script.empty()) return RunScript(app);
+    if (!o.script.empty()) return RunScript(app, scriptText);
     int64_t frames = 1;
     if (o.frames)
         frames = *o.frames;
@@ -55,8 +56,15 @@ int RunFixedTime(App& app) {
 /// The bot: on the mission scene, and on a store of its own unless --data-dir names one, so that
 /// its rewards and unlocks never reach the player's progress.
 int RunBot(Options options) {
-    options.scene = scenes::Mission;
-    options.mission = options.autoplay.front();
+    // The first scene is the one the first entry plays in; the bot opens a fresh one for each.
+    const LevelChoice first = options.autoplay.front();
+    if (first.region == 0) {
+        options.scene = scenes::Mission;
+        options.mission = first.number;
+    } else {
+        options.scene = scenes::RegionLevel;
+        options.level = first;
+    }
     std::filesystem::path own;
     if (options.dataDir.empty()) {
         std::error_code ec;
@@ -81,10 +89,10 @@ int RunBot(Options options) {
     return status;
 }
 
-int RunWindowed(App& app) {
+int RunWindowed(App& app, const std::string& scriptText) {
     const Options& o = app.options();
     // A script plays in the window at the fixed frame time, paced to the clock so it can be watched.
-    if (!o.script.empty()) return RunScript(app);
+    if (!o.script.empty()) return RunScript(app, scriptText);
     std::optional<int64_t> frames = o.frames;
     if (!frames && o.seconds) frames = std::llround(*o.seconds * o.fps);
     app.RunRealTime(frames);
@@ -114,6 +122,21 @@ int main(int argc, char** argv) {
         std::cout << HelpText();
         return 0;
     }
+    // The files the run reads and writes are checked before anything opens: a run that would end
+    // in "cannot write" minutes later, or play a script that is a folder, stops here.
+    if (!CheckOptionPaths(*options, error)) {
+        std::cerr << "farshot: " << error << '\n';
+        return 2;
+    }
+    std::string scriptText;
+    if (!options->script.empty()) {
+        auto text = Script::Load(options->script, error);
+        if (!text) {
+            std::cerr << "farshot: --script " << error << '\n';
+            return 2;
+        }
+        scriptText = std::move(*text);
+    }
     if (!options->autoplay.empty()) Leave(RunBot(*options));
     int status = 0;
     {
@@ -122,7 +145,8 @@ int main(int argc, char** argv) {
             for (const std::string& line : app.console().History()) std::cerr << line << '\n';
             status = 2;
         } else {
-            status = options->headless || options->offscreen ? RunFixedTime(app) : RunWindowed(app);
+            status = options->headless || options->offscreen ? RunFixedTime(app, scriptText)
+                                                             : RunWindowed(app, scriptText);
         }
     }
     Leave(status);

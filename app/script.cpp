@@ -2,16 +2,17 @@
 
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <iostream>
 #include <sstream>
 
 #include "app/app.h"
+#include "app/script_adverts.h"
 #include "app/script_mission.h"
 #include "app/script_physics.h"
-#include "app/script_mission.h"
-#include "app/script_physics.h"
+#include "app/script_until.h"
+#include "platform/assets/assets.h"
 #include "platform/core/engine.h"
+#include "platform/ui/interface.h"
 #include "platform/ui/widgets.h"
 
 namespace {
@@ -44,6 +45,14 @@ std::string Quote(const std::string& s) {
 
 const char* Bool(bool b) { return b ? "true" : "false"; }
 
+/// The seconds of a "wait" line: a finite number from 0 to a day ("inf" and "nan" read as numbers).
+std::string CheckWait(const std::vector<std::string>& a, double& seconds) {
+    if (a.size() != 1 || !ParseNumber(a[0], seconds) || !std::isfinite(seconds) || seconds < 0 ||
+        seconds > Script::LongestWait)
+        return "wait needs a number of seconds from 0 to 86400 (a day)";
+    return "";
+}
+
 }  // namespace
 
 Script::Script(App& app, std::ostream& out) : app_(app), out_(out) {
@@ -53,7 +62,7 @@ Script::Script(App& app, std::ostream& out) : app_(app), out_(out) {
 
     AddCommand("wait", [this, runFrames](const std::vector<std::string>& a) -> std::string {
         double s = 0;
-        if (a.size() != 1 || !ParseNumber(a[0], s) || s < 0) return "wait needs a number of seconds";
+        if (std::string error = CheckWait(a, s); !error.empty()) return error;
         // Unscaled seconds: frames at the fixed frame time, whatever the game-time scale.
         runFrames(std::llround(s * 1e9 / static_cast<double>(app_.frameNs())));
         return "";
@@ -126,7 +135,7 @@ Script::Script(App& app, std::ostream& out) : app_(app), out_(out) {
             out_ << "scene = " << engine.scenes().activeNumber() << ' ' << engine.scenes().activeName() << '\n';
             return "";
         }
-        if (a.size() != 2) return "print needs pref KEY, shown OBJECT, enabled OBJECT, text OBJECT or scene";
+        if (a.size() != 2) return "print needs pref KEY, shown OBJECT, enabled OBJECT, text OBJECT, rect OBJECT or scene";
         const std::string& what = a[0];
         const std::string& name = a[1];
         if (what == "pref") {
@@ -152,13 +161,22 @@ Script::Script(App& app, std::ostream& out) : app_(app), out_(out) {
             auto* t = o->Get<fs::Text>();
             if (!t) return "print text " + name + ": it shows no text";
             out_ << "text " << name << " = " << Quote(t->text()) << '\n';
+        } else if (what == "rect") {
+            // Where the last frame laid it out, in window pixels: left, top, width, height.
+            const fs::PlacedWidget* p = app_.ui().FindPlaced(*o);
+            if (!p) return "print rect " + name + ": it is not laid out (hidden, or not under a canvas)";
+            const fs::Rect r = p->ScreenBounds();
+            out_ << "rect " << name << " = " << std::lround(r.x) << ' ' << std::lround(r.y) << ' '
+                 << std::lround(r.width) << ' ' << std::lround(r.height) << '\n';
         } else {
-            return "print " + what + ": unknown (pref, shown, enabled, text or scene)";
+            return "print " + what + ": unknown (pref, shown, enabled, text, rect or scene)";
         }
         return "";
     });
     AddPhysicsCommands(*this, app);
     AddMissionCommands(*this, app);
+    AddAdvertCommands(*this, app);
+    AddUntilCommands(*this, app);
 }
 
 void Script::AddCommand(std::string name, Command command) { commands_[std::move(name)] = std::move(command); }
@@ -207,16 +225,31 @@ std::string Script::Execute(const std::vector<std::string>& words) {
     return it->second(std::vector<std::string>(words.begin() + 1, words.end()));
 }
 
-int Script::RunFile(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) {
-        app_.console().Warning(path, "cannot read the script");
-        std::cerr << path << ": cannot read the script\n";
-        return 1;
+std::optional<std::string> Script::Load(const std::string& path, std::string& error) {
+    std::string fault;
+    std::optional<std::string> text = fs::ReadWholeFile(path, fault);
+    if (!text) {
+        error = path + ": " + fault;
+        return std::nullopt;
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return Run(ss.str(), path);
+    std::istringstream in(*text);
+    std::string line;
+    std::vector<std::string> words;
+    for (int number = 1; std::getline(in, line); ++number) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        std::string bad;
+        double seconds = 0;
+        if (!Split(line, words, bad)) {
+            // the unclosed quote is the fault
+        } else if (!words.empty() && words[0] == "wait") {
+            bad = CheckWait({words.begin() + 1, words.end()}, seconds);
+        }
+        if (!bad.empty()) {
+            error = path + ":" + std::to_string(number) + ": " + bad;
+            return std::nullopt;
+        }
+    }
+    return text;
 }
 
 int Script::Run(const std::string& text, const std::string& source) {

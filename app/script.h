@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -23,13 +24,18 @@ public:
     Command command(const std::string& name) const;
     /// Where commands print.
     std::ostream& out() { return out_; }
-    /// Runs the file; returns 0, or 1 after writing the first error with its line number.
-    int RunFile(const std::string& path);
-    /// Runs the text; `source` names it in error lines.
+    /// Runs the text; returns 0, or 1 after writing the first error with its line number; `source`
+    /// names it in error lines.
     int Run(const std::string& text, const std::string& source);
 
+    /// Reads the script at `path` and checks the lines that can be checked before it runs (quotes
+    /// closed, waits of a finite number of seconds up to a day); std::nullopt with the path (and the
+    /// line) and the fault in `error`. A script refused here never starts.
+    static std::optional<std::string> Load(const std::string& path, std::string& error);
     /// Splits a line into words; "quoted words" keep their spaces (\" and \\ escape).
     static bool Split(const std::string& line, std::vector<std::string>& words, std::string& error);
+    /// The longest wait a line may ask for: a day, in seconds.
+    static constexpr double LongestWait = 86400;
 
 private:
     std::string Execute(const std::vector<std::string>& words);

@@ -44,12 +44,14 @@ void AddMissionCommands(Script& script, App& app) {
             if (ec != std::errc() || k < 1) return "aim target needs a number from 1";
             if (a.size() == 3) part = a[2];
             auto* done = engine.scenes().FindObjectOfType<MissionCompletionScript>();
-            const int n = engine.services().prefs.Get(keys::currentmission);
+            // A region level's scene names its level; the mission scene plays "currentmission".
+            const int n = done && done->regionLevel ? *done->regionLevel : engine.services().prefs.Get(keys::currentmission);
             if (!done || n < 1 || n > 30) return "aim target: no mission is being played";
             const auto& list = done->missionChar[static_cast<size_t>(n)];
+            const std::string what = done->regionLevel ? "level " : "mission ";
             if (static_cast<size_t>(k) > list.size() || !list[static_cast<size_t>(k - 1)])
-                return "aim target " + a[1] + ": mission " + std::to_string(n) + " has " +
-                       std::to_string(list.size()) + " targets";
+                return "aim target " + a[1] + ": " + what + std::to_string(n) + " has " + std::to_string(list.size()) +
+                       " targets";
             who = &list[static_cast<size_t>(k - 1)]->object();
         } else {
             who = FindNamed(engine, a[0]);

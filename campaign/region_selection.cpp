@@ -1,10 +1,11 @@
 #include "campaign/region_selection.h"
 
 #include "campaign/chapter1_catalogue.h"
-#include "frontend/main_menu.h"
 #include "platform/core/scene_manager.h"
 #include "platform/core/time.h"
 #include "platform/store/preference_store.h"
+#include "platform/ui/shown.h"
+#include "state/frontend_state.h"
 #include "state/keys.h"
 #include "state/scenes.h"
 
@@ -43,8 +44,8 @@ void RegionSelection::Update() {
 void RegionSelection::MissionLockPrefs() {
     for (int n = 2; n <= 30; ++n) {
         const bool open = prefs().Get(keys::mission(n)) == 1;
-        if (fs::Object* l = lock[static_cast<size_t>(n)].get()) l->SetActive(!open);
-        if (fs::Object* a = availableSprite[static_cast<size_t>(n - 2)].get()) a->SetActive(open);
+        fs::SetShown(lock[static_cast<size_t>(n)], !open);
+        fs::SetShown(availableSprite[static_cast<size_t>(n - 2)], open);
     }
 }
 
@@ -52,15 +53,15 @@ void RegionSelection::MissionHandlerChapter1() {
     const int n = selectedMission;
     const Chapter1Mission* entry = Chapter1Catalogue(n);
     if (!entry) return;
-    if (auto* t = missionName.get()) t->SetText(entry->title);
-    if (auto* t = missionDetails.get()) t->SetText(entry->description);
-    if (auto* t = mainObjective.get()) t->SetText(entry->objective);
+    fs::SetText(missionName, entry->title);
+    fs::SetText(missionDetails, entry->description);
+    fs::SetText(mainObjective, entry->objective);
     shownDetails = entry->description;
     shownObjective = entry->objective;
-    if (auto* t = cashReward.get()) t->SetText(Chapter1Labels::cashReward);
-    if (auto* t = goldReward.get()) t->SetText(Chapter1Labels::goldReward);
-    if (auto* t = energyRequired.get()) t->SetText(Chapter1Labels::energyRequired);
-    if (auto* t = weaponRequired.get()) t->SetText(Chapter1Labels::weaponRequired);
+    fs::SetText(cashReward, Chapter1Labels::cashReward);
+    fs::SetText(goldReward, Chapter1Labels::goldReward);
+    fs::SetText(energyRequired, Chapter1Labels::energyRequired);
+    fs::SetText(weaponRequired, Chapter1Labels::weaponRequired);
     if (n == 1)
         if (auto* b = startMissionButton.get()) b->SetInteractable(true);
     for (int k = 1; k <= 30; ++k)
@@ -71,7 +72,7 @@ void RegionSelection::MissionHandlerChapter1() {
     }
     if (n == 1) return;
     const bool open = prefs().Get(keys::mission(n)) == 1;
-    if (auto* l = lock[static_cast<size_t>(n)].get()) l->SetActive(!open);
+    fs::SetShown(lock[static_cast<size_t>(n)], !open);
     if (auto* b = startMissionButton.get()) b->SetInteractable(open);
     if (auto* img = mission[static_cast<size_t>(n)].get())
         if (auto* b = img->object().Get<fs::Button>()) b->SetInteractable(open);
@@ -86,7 +87,7 @@ void RegionSelection::StartMissionButton() {
     const int n = selectedMission;
     if (n < 1 || n > 30 || !IsOpen(prefs(), n)) return;
     prefs().Set(keys::energy, energy - 1);
-    MainMenu::leveltoload = scenes::Mission;
+    MainMenuState::leveltoload = scenes::Mission;
     StartRoutine(LoadAsync(scenes::Loading));
 }
 
@@ -108,6 +109,6 @@ void RegionSelection::EnergyBack() {
 
 void TemporaryLevelScript::Level(int n) {
     prefs().Set(keys::currentmission, n);
-    MainMenu::leveltoload = scenes::Loading;
+    MainMenuState::leveltoload = scenes::Loading;
     scenes().Load(scenes::MainMenu);
 }

@@ -5,19 +5,14 @@
 // the next frame.
 
 #include <array>
-#include <string>
 
 #include "platform/core/behaviour.h"
 #include "platform/ui/widgets.h"
+#include "state/campaign_state.h"
 
-class RegionSelection : public fs::Behaviour {
+/// `instance`, `selectedMission` and the texts it showed last are its `RegionSelectionState`.
+class RegionSelection : public fs::Behaviour, public RegionSelectionState {
 public:
-    static inline fs::Ref<RegionSelection> instance;  ///< the mission list; the intro reads its texts
-    static inline int selectedMission = 0;            ///< the mission chosen, 1 to 30
-    /// The description and objective the list showed last (empty until it has shown one). The
-    /// intro types them in the mission scene, after the list's own texts have gone with its scene.
-    static inline std::string shownDetails, shownObjective;
-
     static constexpr fs::Color32 SelectedTint{255, 255, 255, 255};
     static constexpr fs::Color32 UnselectedTint{97, 97, 97, 255};
 

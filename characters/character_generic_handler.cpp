@@ -2,15 +2,13 @@
 
 #include "characters/bezier_mover.h"
 #include "characters/mission4.h"
-#include "mission/general.h"
-#include "mission/player_controller.h"
-#include "mission/raycasting.h"
 #include "platform/anim/animation.h"
 #include "platform/core/scene_manager.h"
 #include "platform/random/random.h"
 #include "platform/render/components.h"
 #include "platform/store/preference_store.h"
 #include "state/keys.h"
+#include "state/mission_state.h"
 
 using Rule = CharacterGenericHandler::MissionRule;
 
@@ -81,13 +79,22 @@ void CharacterGenericHandler::Update() {
 }
 
 void CharacterGenericHandler::ApplyMissionRule(int mission) {
+    if (arrivalRule) {
+        ApplyRule(*arrivalRule);
+        return;
+    }
     if (mission == 4 || mission == 11) {
         WorkPlaceRule();
         return;
     }
     // Missions 21, 25 and 30 raise the alarm themselves, every frame.
-    if (mission == 21 || mission == 25 || mission == 30) Player_Controller::chaosNow = true;
-    const Rule r = RuleFor(mission, characterClass, soldierType);
+    Rule r = RuleFor(mission, characterClass, soldierType);
+    r.raisesAlarm = mission == 21 || mission == 25 || mission == 30;
+    ApplyRule(r);
+}
+
+void CharacterGenericHandler::ApplyRule(const MissionRule& r) {
+    if (r.raisesAlarm) Player_ControllerState::chaosNow = true;
     if (r.radius <= 0 || distance_ > r.radius) return;
     if (*r.fadeTo)
         if (fs::Animation* a = thisAnimation.get()) a->CrossFade(r.fadeTo, RuleFadeTime);
@@ -95,7 +102,7 @@ void CharacterGenericHandler::ApplyMissionRule(int mission) {
         if (fs::Animation* a = thisAnimation.get()) a->Stop();
     if (r.stop) Stop();
     if (*r.state) releventState = r.state;
-    if (r.fail) General::fail = true;
+    if (r.fail) GeneralState::fail = true;
 }
 
 void CharacterGenericHandler::WorkPlaceRule() {
@@ -113,7 +120,7 @@ void CharacterGenericHandler::WorkPlaceRule() {
     }
     if (Mission4::chutiyap) {
         releventState = "running";
-        if (measured <= 1) General::fail = true;
+        if (measured <= 1) GeneralState::fail = true;
     }
 }
 
@@ -139,7 +146,7 @@ void CharacterGenericHandler::StateSection() {
             CrossFade("shoot");
             FaceTowards(lookingDirection);
         }
-        if (Player_Controller::chaosNow) {
+        if (Player_ControllerState::chaosNow) {
             if (destination && soldierType == "runner")
                 releventState = "running";
             else if (!destination || soldierType == "stopper")
@@ -164,7 +171,7 @@ void CharacterGenericHandler::StateSection() {
             CrossFade("shoot");
             if (fs::Object* eye = FindWithTag("MainCamera")) FaceTowards(eye->position());
         }
-        if (Player_Controller::chaosNow) releventState = "running";
+        if (Player_ControllerState::chaosNow) releventState = "running";
     }
 }
 
@@ -178,9 +185,10 @@ void CharacterGenericHandler::Die() {
     if (thisRagdoll) {
         fs::Object& body = scene().Instantiate(thisRagdoll, me.position(), me.rotation());
         fs::CopyPose(me, body);  // the body falls from the pose the man was in
+        ragdollBody = body;
     }
     me.Hide();
-    --Raycasting::numberOfTargets;
+    --RaycastingState::numberOfTargets;
     once_ = true;
 }
 
@@ -200,5 +208,5 @@ fs::Routine CharacterGenericHandler::DestinationChanging() {
 
 fs::Routine CharacterGenericHandler::FailingRoutine() {
     co_await fs::Wait(1);
-    General::fail = true;
+    GeneralState::fail = true;
 }

@@ -39,6 +39,8 @@ public:
     fs::Ref<fs::AudioSource> irraleventSounds;
     fs::ClipRef deathSound;
     fs::ClipRef bulletSound;  ///< kept for the scene; not read here
+    /// The body left where it died (empty until then): the bullet camera watches it fall.
+    fs::Ref<fs::Object> ragdollBody;
 
     void Start() override;
     void Update() override;
@@ -53,11 +55,17 @@ public:
         const char* state;     ///< "" = keep the state
         const char* fadeTo;    ///< "" = no cross-fade
         bool stopClips;
+        bool raisesAlarm = false;  ///< every frame, wherever the character is, the alarm goes up
     };
     static MissionRule RuleFor(int mission, int characterClass, const std::string& soldierType);
 
+    /// A region level's own arrival rule for this character, set by its scene; while it is unset
+    /// the row of the chapter-1 mission being played applies.
+    std::optional<MissionRule> arrivalRule;
+
 private:
     void ApplyMissionRule(int mission);
+    void ApplyRule(const MissionRule& r);
     void WorkPlaceRule();
     void StateSection();
     void AlarmReaction();

@@ -2,10 +2,10 @@
 
 #include "characters/bezier_mover.h"
 #include "characters/character_generic_handler.h"
-#include "mission/general.h"
 #include "platform/nav/navigation.h"
 #include "platform/store/preference_store.h"
 #include "state/keys.h"
+#include "state/mission_state.h"
 
 void Mission4::Start() { chutiyap = false; }
 
@@ -17,7 +17,7 @@ void Mission4::Update() {
     if ((mover && mover->enabled()) || worker->dead) return;
     // The worker is alive and has stopped at his work.
     const int m = prefs().Get(keys::currentmission);
-    StartRoutine(m == 4 || m == 11 ? ChutiyapRoutine() : Explode());
+    StartRoutine(runsOff.value_or(m == 4 || m == 11) ? ChutiyapRoutine() : Explode());
     once_ = true;
 }
 
@@ -31,7 +31,7 @@ fs::Routine Mission4::Explode() {
     CharacterGenericHandler* worker = character.get();
     if (!worker || worker->dead) co_return;
     // The failure comes first, so it stands even though a target is now dead.
-    General::fail = true;
+    GeneralState::fail = true;
     worker->dead = true;
     explode = true;
     if (fs::Object* c = crate.get()) scene().Destroy(*c);
@@ -40,11 +40,11 @@ fs::Routine Mission4::Explode() {
 
 void Chapter1CompletionHandler::Update() {
     for (const auto& t : levelTarget)
-        if (const CharacterGenericHandler* c = t.get(); c && c->dead) General::complete = true;
+        if (const CharacterGenericHandler* c = t.get(); c && c->dead) GeneralState::complete = true;
 }
 
 void MissionCompletionScript::Update() {
-    const int n = prefs().Get(keys::currentmission);
+    const int n = regionLevel ? *regionLevel : prefs().Get(keys::currentmission);
     if (n < 1 || n > 30) return;
     const auto& targets = missionChar[static_cast<size_t>(n)];
     if (targets.empty()) return;  // a mission this scene does not carry completes nothing
@@ -52,9 +52,9 @@ void MissionCompletionScript::Update() {
         const CharacterGenericHandler* c = t.get();
         if (!c || !c->dead) return;
     }
-    if ((n == 4 || n == 11) && Mission4::explode) return;
-    General::complete = true;
-    General::damageOff = true;
+    if ((regionLevel || n == 4 || n == 11) && Mission4::explode) return;
+    GeneralState::complete = true;
+    GeneralState::damageOff = true;
 }
 
 void BossCarScript::Start() {

@@ -3,27 +3,30 @@
 // after 5 s of work (and fails the mission if he reaches his escape point); in any other mission
 // the bomb goes off 5 s after he stopped, unless he is dead by then.
 
-#include "platform/core/behaviour.h"
 #include <array>
+#include <optional>
 #include <vector>
 
+#include "platform/core/behaviour.h"
 #include "platform/core/scene.h"
+#include "state/characters_state.h"
 
 namespace fs {
 class NavMeshAgent;
 }
 class CharacterGenericHandler;
 
-class Mission4 : public fs::Behaviour {
+/// Its outcome flags (`explode`, `chutiyap`) are its `Mission4State`.
+class Mission4 : public fs::Behaviour, public Mission4State {
 public:
-    static inline bool explode = false;   ///< the bomb has gone off
-    static inline bool chutiyap = false;  ///< the worker has finished its work and runs
-
     static constexpr double WorkSeconds = 5;
 
     fs::Template explosion;
     fs::Ref<CharacterGenericHandler> character;
     fs::Ref<fs::Object> crate;
+    /// A region level's choice between the run-off (true) and the bomb (false), set by its scene;
+    /// while unset, missions 4 and 11 run off and every other mission's bomb goes off.
+    std::optional<bool> runsOff;
 
     void Start() override;
     void Update() override;
@@ -44,8 +47,12 @@ public:
 /// Declares a chapter-1 mission complete once every one of its targets is dead.
 class MissionCompletionScript : public fs::Behaviour {
 public:
-    /// `mission1Char` ... `mission30Char5`: the targets of mission N, in order, at index N.
+    /// `mission1Char` ... `mission30Char5`: the targets of mission N, in order, at index N (a
+    /// region level's at its level number).
     std::array<std::vector<fs::Ref<CharacterGenericHandler>>, 31> missionChar;
+    /// The region level a region level's scene plays, set by that scene: its targets are read in
+    /// place of "currentmission"'s, and only a bomb that went off in it spoils a win.
+    std::optional<int> regionLevel;
     void Update() override;
 };
 

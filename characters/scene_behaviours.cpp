@@ -8,6 +8,8 @@
 #include "platform/render/components.h"
 #include "platform/ui/touch_pad.h"
 
+void Rotor::Update() { object().RotateLocal(axis * (speed * static_cast<float>(time().deltaTime()))); }
+
 void BillBoard::Update() {
     if (fs::Object* cam = FindWithTag("MainCamera")) object().SetRotation(cam->rotation());
 }

@@ -17,6 +17,14 @@ public:
     void Update() override { object().RotateLocal({0, 0, -10}); }
 };
 
+/// Spins about its own `axis` at `speed` degrees per second of game time (a rotor, a propeller).
+class Rotor : public fs::Behaviour {
+public:
+    fs::Vec3 axis{0, 1, 0};
+    float speed = 900;
+    void Update() override;
+};
+
 /// Turns by 1 degree about its own z axis every fixed step.
 class SettingsRotate : public fs::Behaviour {
 public:

@@ -1,17 +1,11 @@
 #include "characters/tutorial_script.h"
 
 #include "platform/store/preference_store.h"
+#include "platform/ui/shown.h"
 #include "state/keys.h"
 
-namespace {
-void SetShown(const fs::Ref<fs::Object>& o, bool on) {
-    if (fs::Object* obj = o.get()) obj->SetActive(on);
-}
-bool Shown(const fs::Ref<fs::Object>& o) {
-    const fs::Object* obj = o.get();
-    return obj && obj->activeInHierarchy();
-}
-}  // namespace
+using fs::SetShown;
+using fs::Shown;
 
 bool TutorialScript::InMissionOne() const { return prefs().Get(keys::currentmission) == 1; }
 

@@ -3,13 +3,11 @@
 // player's actions; outside mission 1 it does nothing.
 
 #include "platform/core/behaviour.h"
+#include "state/characters_state.h"
 
-class TutorialScript : public fs::Behaviour {
+/// `instance` and the aiming step `aimed` are its `TutorialScriptState`.
+class TutorialScript : public fs::Behaviour, public TutorialScriptState {
 public:
-    static inline fs::Ref<TutorialScript> instance;  ///< the scene's tutorial
-    /// 0 at tutorial start, 1 when the aim hint shows, 3 while the aim is on a target.
-    static inline int aimed = 0;
-
     fs::Ref<fs::Object> tutorial, draggingUi, zoomUi, AimUi, shootUi;
 
     void Awake() override;

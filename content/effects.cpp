@@ -46,6 +46,22 @@ fs::ParticleBurst& AddBloodSpray(fs::Object& o) {
     return b;
 }
 
+fs::ParticleBurst& AddBloodMist(fs::Object& o) {
+    auto& b = o.Add<fs::ParticleBurst>();
+    b.count = 18;
+    b.spread = 45;
+    b.speedMin = 0.3f;
+    b.speedMax = 1.4f;
+    b.lifetime = 1.4f;
+    b.startSize = 0.12f;
+    b.endSize = 0.45f;
+    b.startColor = {0.5f, 0.03f, 0.04f, 0.65f};
+    b.endColor = {0.35f, 0.02f, 0.02f, 0.0f};
+    b.gravity = {0, -0.6f, 0};
+    b.drag = 2.5f;
+    return b;
+}
+
 fs::ParticleBurst& AddMuzzleGlow(fs::Object& o) {
     auto& b = o.Add<fs::ParticleBurst>();
     b.count = 10;

@@ -14,6 +14,8 @@ fs::TrailRenderer& AddBulletTrail(fs::Object& o);
 fs::ParticleBurst& AddImpactDust(fs::Object& o);
 /// Dark red drops thrown forward and falling.
 fs::ParticleBurst& AddBloodSpray(fs::Object& o);
+/// A red mist that swells and drifts down where a shot came out of a body.
+fs::ParticleBurst& AddBloodMist(fs::Object& o);
 /// A short orange-white glow at the muzzle (additive).
 fs::ParticleBurst& AddMuzzleGlow(fs::Object& o);
 /// Fire that swells and fades into smoke, every way at once.

@@ -279,6 +279,12 @@ Mesh ItemMesh(HeldItem item) {
             Append(m, Box({0.03f, 0.02f, 0.03f}, {210, 20, 20, 255}), {0, -0.105f, 0.03f});
             Append(m, Cylinder(0.005f, 0.14f, 4, Black), {0.02f, 0.05f, 0.03f});
             break;
+        case HeldItem::Revolver:
+            // Nickel-plated and a little large, so a thug's gun reads through the scope.
+            Append(m, Box({0.04f, 0.05f, 0.2f}, {196, 198, 204, 255}), {0, 0.05f, 0.13f});
+            Append(m, Cylinder(0.032f, 0.06f, 8, {160, 162, 168, 255}), {0, 0.045f, 0.03f}, fs::Euler(90, 0, 0));
+            Append(m, Box({0.035f, 0.11f, 0.05f}, {92, 62, 40, 255}), {0, -0.03f, -0.01f});
+            break;
         case HeldItem::None:
             break;
     }

@@ -27,7 +27,7 @@ enum class Role {
     Agent,       ///< a dark suit, a white shirt, a dark tie, dark glasses
 };
 
-enum class HeldItem { None, Rifle, Phone, Detonator };
+enum class HeldItem { None, Rifle, Phone, Detonator, Revolver };
 
 struct HumanoidDef {
     std::string name = "Humanoid";  ///< the root object's name

@@ -390,6 +390,26 @@ fs::ClipRef Attack() {
     return Finish("attack", std::move(b), 0.85f);
 }
 
+fs::ClipRef Blast() {
+    Buffer b = Make(3.2f);
+    Noise n(313);
+    Filter roar(Filter::Low, 900), rumble(Filter::Low, 160);
+    float phase = 0;
+    for (size_t i = 0; i < b.size(); ++i) {
+        const float t = i / Rate;
+        // The thud falls in pitch as the fireball grows; the roar and the rumble fade behind it.
+        phase += TwoPi * (38 + 70 * Decay(t, 0.08f)) / Rate;
+        const float thud = std::sin(phase) * Decay(t, 0.35f) * 1.1f;
+        const float fire = roar(n()) * Attack(t, 0.01f) * Decay(t, 0.45f) * 0.9f;
+        const float low = rumble(n()) * Decay(t, 1.1f) * 1.6f;
+        b[i] = thud + fire + low;
+    }
+    // Debris rattling down a moment later.
+    for (int k = 0; k < 7; ++k) Mix(b, Click(0.08f, 900 + 230 * k, 2100 + 170 * k, 3000, 0.18f, 400 + k), 0.35f + 0.13f * k);
+    Echo(b, {{0.21f, 0.35f}, {0.47f, 0.2f}, {0.9f, 0.1f}}, 900);
+    return Finish("blast", std::move(b), 0.92f);
+}
+
 fs::ClipRef PlayerHit() {
     Buffer b = Make(1.0f);
     Noise n(91);

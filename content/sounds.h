@@ -18,6 +18,7 @@ fs::ClipRef AlarmMusic();       ///< a driving loop for after the alarm
 fs::ClipRef CompletionSting();  ///< a rising fanfare
 fs::ClipRef FailureSting();     ///< a falling, sagging phrase
 fs::ClipRef Attack();           ///< a heavy stab: the enemy has found you
+fs::ClipRef Blast();            ///< a barrel going up: a deep thud, a roar of fire and debris, a rolling echo
 fs::ClipRef PlayerHit();        ///< a thump and a ringing in the ears
 fs::ClipRef Death();            ///< two heartbeats and a fading drone
 fs::ClipRef HeadshotDing();     ///< a bright bell

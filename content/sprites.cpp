@@ -294,6 +294,35 @@ fs::SpriteRef StarIcon() {
     return c.Finish("star");
 }
 
+fs::SpriteRef PlayIcon() {
+    Canvas c(128, 128);
+    Medal(c, {64, 64}, 60, 0xffbf3a, 0xe08a10, 0x8a5200);
+    const std::vector<Vec2> tri{{50, 36}, {94, 64}, {50, 92}};
+    c.FillAll([&](Vec2 p) { return Polygon(p, tri) - 4; }, Hex(0xffffff));
+    return c.Finish("play");
+}
+
+fs::SpriteRef Spinner() {
+    Canvas c(128, 128);
+    // Three quarters of a ring whose tail fades out behind its bright, round head; the game turns
+    // it clockwise, so the head leads at the top going right.
+    constexpr float Radius = 48, Half = 9, Sweep = 4.71239f;  // 270 degrees
+    const Vec2 centre{64, 64}, head = centre + Vec2(0, -Radius);
+    c.FillAll(
+        [=](Vec2 p) { return std::min(Ring(p, centre, Radius, Half), Circle(p, head, Half)); },
+        [=](Vec2 p) {
+            const Vec2 d = p - centre;
+            // Angle behind the head, anticlockwise on screen (0 at the head, growing backwards).
+            float behind = std::atan2(d.x, -d.y);
+            if (behind < 0) behind += 6.28318f;
+            behind = 6.28318f - behind;
+            if (behind >= 6.28318f) behind -= 6.28318f;
+            const float a = behind <= Sweep ? 1 - behind / Sweep : 0;
+            return RGBA{1, 1, 1, a * a};
+        });
+    return c.Finish("spinner");
+}
+
 const char* ScopeName(int k) {
     static const char* names[ScopeCount] = {"duplex", "mil-dot", "chevron", "circle-dot", "post", "range-finder", "red-dot", "thin-cross"};
     return k >= 0 && k < ScopeCount ? names[k] : names[0];
@@ -428,6 +457,199 @@ fs::SpriteRef BloodOverlay() {
         }
     }
     return c.Finish("blood-overlay");
+}
+
+
+// --- the wheel of fortune and the promoted games' banners ------------------------------------------
+
+namespace {
+
+constexpr float Pi = 3.14159265f;
+
+/// Degrees clockwise from the top of the picture (+Y down), 0 to 360.
+float ClockwiseFromTop(Vec2 d) {
+    float a = std::atan2(d.x, -d.y) * 180 / Pi;
+    return a < 0 ? a + 360 : a;
+}
+
+/// Signed distance, in pixels at radius `r`, to the span of angles from `from` to `to`.
+float AngularDistance(float angle, float from, float to, float r) {
+    const auto apart = [](float a, float b) {
+        const float d = std::fmod(std::abs(a - b), 360.0f);
+        return std::min(d, 360 - d);
+    };
+    const bool inside = angle > from && angle < to;
+    const float deg = inside ? -std::min(angle - from, to - angle) : std::min(apart(angle, from), apart(angle, to));
+    return deg * Pi / 180 * r;
+}
+
+/// Rolling hills along the bottom: the ground lies below `base` plus a few waves.
+float Hills(Vec2 p, float base, float amp, float freq, float phase) {
+    const float h = base + amp * std::sin(p.x * freq + phase) + amp * 0.45f * std::sin(p.x * freq * 2.3f + phase * 1.7f);
+    return h - p.y;
+}
+
+RGBA Mix(RGBA a, RGBA b, float t) {
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+}
+
+}  // namespace
+
+fs::SpriteRef WheelFace(const std::vector<WheelSlice>& slices, int size) {
+    Canvas c(size, size);
+    const float half = size / 2.0f;
+    const Vec2 mid{half, half};
+    const float rim = half - 2, face = half * 0.86f;
+    // The rim and, under the slices, a dark face that shows in the gaps between them.
+    c.FillAll([=](Vec2 p) { return Circle(p, mid, rim); }, Gradient(0, float(size), Hex(0xffd86a), Hex(0xb87812)));
+    c.FillAll([=](Vec2 p) { return Circle(p, mid, face + 3); }, Hex(0x1a1f2a));
+    c.FillAll(
+        [&](Vec2 p) {
+            const Vec2 d = p - mid;
+            const float r = glm::length(d), a = ClockwiseFromTop(d);
+            float best = 1e9f;
+            for (const WheelSlice& s : slices) best = std::min(best, AngularDistance(a, s.from, s.to, r));
+            return std::max(r - face, best);
+        },
+        [&](Vec2 p) {
+            const Vec2 d = p - mid;
+            const float r = glm::length(d), a = ClockwiseFromTop(d);
+            const WheelSlice* nearest = &slices.front();
+            float best = 1e9f;
+            for (const WheelSlice& s : slices)
+                if (const float dist = AngularDistance(a, s.from, s.to, r); dist < best) best = dist, nearest = &s;
+            // Lighter towards the rim, as if lit from the front.
+            return Mix(Hex(nearest->rgb), RGBA{1, 1, 1, 1}, 0.22f * std::clamp(r / face, 0.0f, 1.0f));
+        });
+    // Lights round the rim and the hub in the middle.
+    for (int i = 0; i < 24; ++i) {
+        const float a = i * 2 * Pi / 24;
+        const Vec2 at = mid + (face + (rim - face) / 2 + 1) * Vec2(std::sin(a), -std::cos(a));
+        const float r = (rim - face) * 0.28f;
+        c.Fill(at - r - 2.0f, at + r + 2.0f, [=](Vec2 p) { return Circle(p, at, r); }, Hex(i % 2 ? 0xfff6d0 : 0xffffff));
+    }
+    c.FillAll([=](Vec2 p) { return Circle(p, mid, half * 0.13f); }, Gradient(half * 0.87f, half * 1.13f, Hex(0xffe48a), Hex(0xc08418)));
+    c.FillAll([=](Vec2 p) { return Circle(p, mid, half * 0.06f); }, Hex(0x6a4608));
+    return c.Finish("wheel-face");
+}
+
+fs::SpriteRef WheelPointer() {
+    Canvas c(96, 128);
+    // A drop pointing down, its tip at the bottom edge's middle.
+    const std::vector<Vec2> tip{{18, 44}, {78, 44}, {48, 122}};
+    auto drop = [&](Vec2 p, float grow) { return std::min(Circle(p, {48, 44}, 30 + grow), Polygon(p, tip) - grow); };
+    c.FillAll([&](Vec2 p) { return drop(p, 4); }, Hex(0xffffff));
+    c.FillAll([&](Vec2 p) { return drop(p, 0); }, Gradient(10, 120, Hex(0xff5a48), Hex(0xb01e16)));
+    c.FillAll([](Vec2 p) { return Circle(p, {48, 44}, 10); }, Hex(0xffffff, 0.9f));
+    return c.Finish("wheel-pointer");
+}
+
+fs::SpriteRef ConvoyBanner() {
+    const int W = 640, H = 160;
+    Canvas c(W, H);
+    c.FillAll(All(), Gradient(0, 120, Hex(0xff6a32), Hex(0xffc86a)));
+    c.Fill({500, 20}, {640, 150}, [](Vec2 p) { return Circle(p, {586, 90}, 42); }, Hex(0xfff2c0, 0.95f));
+    c.FillAll([](Vec2 p) { return Hills(p, 112, 10, 0.011f, 0.5f); }, Hex(0xe0913c));
+    c.FillAll([](Vec2 p) { return Hills(p, 128, 9, 0.016f, 2.1f); }, Hex(0xbd6a2c));
+    // A lorry and its trailer on the crest, dust blowing off behind.
+    const RGBA dark = Hex(0x3a1c0c);
+    for (int i = 0; i < 6; ++i) {
+        const Vec2 at{382.0f - i * 20, 114.0f - (i % 2) * 4};
+        c.Fill(at - 24.0f, at + 24.0f, [=](Vec2 p) { return Circle(p, at, 9.0f + i * 2); }, Hex(0xf6d4a0, 0.55f - i * 0.07f));
+    }
+    c.Fill({390, 80}, {560, 130}, [](Vec2 p) {
+        const float trailer = Box(p, {452, 104}, {58, 14}, 2);
+        const float cab = std::min(Box(p, {530, 106}, {18, 12}, 3), Box(p, {522, 92}, {10, 6}, 2));
+        return std::min(trailer, cab);
+    }, dark);
+    c.Fill({520, 86}, {548, 102}, [](Vec2 p) { return Box(p, {536, 96}, {8, 4}, 1); }, Hex(0xffd98a, 0.8f));
+    for (float x : {408.0f, 428.0f, 486.0f, 520.0f, 540.0f})
+        c.Fill({x - 9, 112}, {x + 9, 130}, [=](Vec2 p) { return Circle(p, {x, 121}, 7); }, Hex(0x1c0e06));
+    c.FillAll([](Vec2 p) { return Hills(p, 146, 6, 0.022f, 4.0f); }, Hex(0x8a4420));
+    return c.Finish("banner-convoy");
+}
+
+fs::SpriteRef HarborBanner() {
+    const int W = 640, H = 160;
+    Canvas c(W, H);
+    c.FillAll(All(), Gradient(0, 110, Hex(0x081634), Hex(0x23407a)));
+    uint32_t seed = 11;
+    auto rnd = [&] {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) / float(1 << 24);
+    };
+    for (int i = 0; i < 40; ++i) {
+        const Vec2 at{rnd() * W, rnd() * 70};
+        const float r = 0.8f + rnd() * 1.2f;
+        c.Fill(at - 3.0f, at + 3.0f, [=](Vec2 p) { return Circle(p, at, r); }, Hex(0xffffff, 0.5f + rnd() * 0.5f));
+    }
+    c.Fill({575, 4}, {635, 64}, [](Vec2 p) { return Circle(p, {606, 34}, 22); }, Hex(0xf6f0d4));
+    c.Fill({575, 4}, {635, 64}, [](Vec2 p) { return Circle(p, {599, 29}, 5); }, Hex(0xd8d0b0));
+    // Two cranes over a quay stacked with containers.
+    const RGBA steel = Hex(0x070d1c);
+    auto crane = [&](float x, float h, float reach) {
+        c.Fill({x - reach - 10, 110 - h - 10}, {x + reach * 0.5f + 10, 120}, [=](Vec2 p) {
+            const float legs = std::min(Segment(p, {x - 14, 118}, {x - 6, 110 - h}, 3), Segment(p, {x + 14, 118}, {x + 6, 110 - h}, 3));
+            const float jib = Segment(p, {x - reach, 110 - h}, {x + reach * 0.5f, 110 - h}, 3.5f);
+            const float cable = Segment(p, {x - reach * 0.8f, 110 - h}, {x - reach * 0.8f, 100 - h * 0.4f}, 1);
+            return std::min(std::min(legs, jib), cable);
+        }, steel);
+    };
+    crane(440, 84, 90);
+    crane(560, 64, 70);
+    const uint32_t boxes[] = {0x8a2a22, 0x1f5a8a, 0xa8741a, 0x2a6a3a, 0x8a2a22, 0x1f5a8a};
+    for (int i = 0; i < 6; ++i) {
+        const float x = 360.0f + i * 34, y = i % 2 ? 100.0f : 108.0f;
+        c.Fill({x - 18, y - 10}, {x + 18, 122}, [=](Vec2 p) { return Box(p, {x, y + 4}, {15, 8}, 1); }, Hex(boxes[i], 0.9f));
+    }
+    c.FillAll([](Vec2 p) { return 118 - p.y; }, Gradient(118, 160, Hex(0x0c2448), Hex(0x050f22)));
+    // The moon on the water, and a launch slipping out with its wake.
+    for (int i = 0; i < 5; ++i) {
+        const float y = 124.0f + i * 7, w = 20.0f - i * 2.5f;
+        c.Fill({586 - w, y - 3}, {626 + w, y + 3}, [=](Vec2 p) { return Box(p, {606, y}, {w, 1.2f}, 1); }, Hex(0xf6f0d4, 0.55f));
+    }
+    c.Fill({390, 120}, {500, 150}, [](Vec2 p) {
+        const std::vector<Vec2> hull{{400, 134}, {470, 134}, {486, 128}, {480, 140}, {408, 140}};
+        return std::min(Polygon(p, hull), Box(p, {440, 129}, {14, 5}, 2));
+    }, steel);
+    c.Fill({330, 132}, {410, 144}, [](Vec2 p) { return Box(p, {368, 138}, {34, 1.5f}, 1); }, Hex(0xbcd4f0, 0.45f));
+    return c.Finish("banner-harbor");
+}
+
+fs::SpriteRef StormBanner() {
+    const int W = 640, H = 160;
+    Canvas c(W, H);
+    c.FillAll(All(), Gradient(0, 160, Hex(0x1e1c3a), Hex(0x4a4c78)));
+    // Banks of cloud, then the flash between them.
+    auto cloud = [&](Vec2 at, float s, uint32_t rgb, float a) {
+        c.Fill(at - Vec2(70 * s, 40 * s), at + Vec2(70 * s, 30 * s), [=](Vec2 p) {
+            return std::min(std::min(Circle(p, at, 26 * s), Circle(p, at + Vec2(-30, 8) * s, 20 * s)),
+                            std::min(Circle(p, at + Vec2(32, 6) * s, 22 * s), Box(p, at + Vec2(0, 14) * s, Vec2(52, 10) * s, 8 * s)));
+        }, Hex(rgb, a));
+    };
+    cloud({300, 30}, 1.3f, 0x3a3a5e, 0.9f);
+    cloud({560, 24}, 1.5f, 0x34345a, 0.95f);
+    const std::vector<Vec2> bolt{{580, 36}, {556, 88}, {572, 88}, {550, 150}, {598, 74}, {580, 74}, {600, 36}};
+    c.Fill({530, 30}, {620, 155}, [&](Vec2 p) { return Polygon(p, bolt) - 5; }, Hex(0xfff6b0, 0.25f));
+    c.Fill({530, 30}, {620, 155}, [&](Vec2 p) { return Polygon(p, bolt); }, Hex(0xfffbe0));
+    cloud({540, 134}, 1.1f, 0x2a2a48, 0.85f);
+    // A helicopter flying left, nose down.
+    const RGBA body = Hex(0x0c0c1a);
+    // It flies over the right half, clear of the title.
+    c.Fill({400, 50}, {570, 120}, [](Vec2 p) {
+        p.x -= 150;
+        const Vec2 q = (p - Vec2(320, 86)) / Vec2(34, 15);
+        const float hull = (glm::length(q) - 1) * 15;
+        const float tail = Segment(p, {346, 82}, {404, 74}, 4);
+        const float fin = Box(p, {404, 70}, {3, 9}, 1);
+        const float mast = Box(p, {322, 68}, {3, 4}, 1);
+        const float rotor = Box(p, {320, 64}, {58, 1.6f}, 1.6f);
+        const float skids = std::min(Box(p, {318, 108}, {30, 1.8f}, 1.8f),
+                                     std::min(Segment(p, {306, 98}, {304, 107}, 1.5f), Segment(p, {330, 98}, {332, 107}, 1.5f)));
+        return std::min(std::min(std::min(hull, tail), std::min(fin, mast)), std::min(rotor, skids));
+    }, body);
+    c.Fill({440, 76}, {470, 92}, [](Vec2 p) { return (glm::length((p - Vec2(453, 83)) / Vec2(11, 6)) - 1) * 6; }, Hex(0x7ab4e8, 0.8f));
+    return c.Finish("banner-storm");
 }
 
 }  // namespace content

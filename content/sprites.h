@@ -4,6 +4,9 @@
 // scope overlays and the blood overlay. Each function makes a fresh sprite; make them once per
 // scene.
 
+#include <cstdint>
+#include <vector>
+
 #include "platform/ui/widgets.h"
 
 namespace content {
@@ -29,6 +32,9 @@ fs::SpriteRef EnergyIcon();   ///< a yellow lightning bolt in a blue disc
 fs::SpriteRef PadlockIcon();  ///< a closed steel padlock
 fs::SpriteRef CheckIcon();    ///< a white tick in a green disc
 fs::SpriteRef StarIcon();     ///< a gold star (experience)
+fs::SpriteRef PlayIcon();     ///< a white play mark in an orange disc (a mission open to play)
+/// A white ring, three quarters round, fading from its head to its tail: the loading spinner.
+fs::SpriteRef Spinner();
 
 inline constexpr int ScopeCount = 8;
 /// The reticle's name: "duplex", "mil-dot", "chevron", "circle-dot", "post", "range-finder",
@@ -40,5 +46,22 @@ const char* ScopeName(int k);
 fs::SpriteRef ScopeOverlay(int k, int size = 1024);
 /// Red splatter at the edges of the screen, clear in the middle.
 fs::SpriteRef BloodOverlay();
+
+/// One slice of the prize wheel, clockwise from the top of the picture, in degrees.
+struct WheelSlice {
+    float from, to;
+    uint32_t rgb;  ///< its colour, 0xRRGGBB
+};
+/// The prize wheel's face, `size` pixels square: the slices where they lie, dark between them,
+/// a gold rim with lights and a hub.
+fs::SpriteRef WheelFace(const std::vector<WheelSlice>& slices, int size = 512);
+/// The wheel's pointer: a red drop, its tip at the middle of the bottom edge.
+fs::SpriteRef WheelPointer();
+
+/// Banners of the maker's other games, 640x160, their left side kept calm for a title: a lorry
+/// convoy over desert dunes at sunset, a harbour's cranes under the moon, a helicopter in a storm.
+fs::SpriteRef ConvoyBanner();
+fs::SpriteRef HarborBanner();
+fs::SpriteRef StormBanner();
 
 }  // namespace content

@@ -7,6 +7,7 @@
 #include "platform/core/services.h"
 #include "platform/input/input.h"
 #include "platform/store/preference_store.h"
+#include "platform/ui/shown.h"
 #include "platform/ui/interface.h"
 #include "state/keys.h"
 #include "state/stored_time.h"
@@ -43,17 +44,17 @@ void EnergyManager::StartReenergying() {
         // The clock went back past the last change: the countdown starts again from now, so the
         // player is never locked out until the clock catches up.
         StoreNow(prefs(), keys::energyTime, services().clock);
-        if (fs::Text* t = energyTimer.get()) t->SetText("02 : 59");
+        fs::SetText(energyTimer, "02 : 59");
         return;
     }
     if (d.wholeMinutes() >= MinutesPerUnit) {
-        prefs().Set(keys::energy, prefs().Get(keys::energy) + 1);
+        prefs().Add(keys::energy, 1);
         StoreNow(prefs(), keys::energyTime, services().clock);
         return;
     }
     char text[32];
     std::snprintf(text, sizeof text, "%02d : %02d", 2 - d.minutes(), 59 - d.seconds());
-    if (fs::Text* t = energyTimer.get()) t->SetText(text);
+    fs::SetText(energyTimer, text);
 }
 
 void EnergyManager::Reduceenergy() {
@@ -65,18 +66,18 @@ void EnergyManager::Reduceenergy() {
 
 void EnergyManager::Update() {
     const std::string count = std::to_string(prefs().Get(keys::energy)) + " / 10";
-    if (fs::Text* t = currentEnergyTextBox.get()) t->SetText(count);
-    if (fs::Text* t = regionEnergy.get()) t->SetText(count);
+    fs::SetText(currentEnergyTextBox, count);
+    fs::SetText(regionEnergy, count);
     // A space typed into a text field (the player's name) is not the developer key.
     const auto* kit = dynamic_cast<const fs::Interface*>(engine().interface());
     if (input().GetKeyDown(fs::Key::Space) && !(kit && kit->wantsTextInput())) Reduceenergy();
     energy = prefs().Get(keys::energy);
     if (energy >= MaxEnergy) {
-        if (fs::Text* t = energyTimer.get()) t->SetText("");
-        if (fs::Text* t = energyTitle.get()) t->SetText("ENERGY FULL");
+        fs::SetText(energyTimer, "");
+        fs::SetText(energyTitle, "ENERGY FULL");
     } else {
         StartReenergying();
-        if (fs::Text* t = energyTitle.get()) t->SetText("ENERGY REFILL IN");
+        fs::SetText(energyTitle, "ENERGY REFILL IN");
     }
     if (energy >= 0 && energy <= MaxEnergy)
         if (fs::Image* bar = energyBar.get()) bar->SetFillAmount(static_cast<float>(energy) / MaxEnergy);

@@ -7,11 +7,11 @@
 #include "platform/core/behaviour.h"
 #include "platform/core/scene_manager.h"
 #include "platform/ui/widgets.h"
+#include "state/frontend_state.h"
 
-class LoadingBetweenScenesScript : public fs::Behaviour {
+/// The scene it opens, `LevelToLoad`, is its `LoadingBetweenScenesScriptState`.
+class LoadingBetweenScenesScript : public fs::Behaviour, public LoadingBetweenScenesScriptState {
 public:
-    static inline int LevelToLoad = 0;  ///< scene the between-scenes loader opens
-
     float loadingTimer = 0;  ///< seconds before the load starts
     fs::Ref<fs::Image> loadingFillBar;
     bool _check = false;

@@ -1,19 +1,25 @@
 #include "frontend/main_menu.h"
 
 #include <array>
+#include <climits>
 #include <memory>
 #include <optional>
 
 #include "campaign/chapter1_catalogue.h"
-#include "mission/general.h"
 #include "platform/bridge/bridge.h"
 #include "platform/core/engine.h"
 #include "platform/core/services.h"
 #include "platform/core/time.h"
 #include "platform/net/web_request.h"
 #include "platform/store/preference_store.h"
+#include "platform/ui/shown.h"
 #include "services/admob_ads_manager.h"
 #include "state/keys.h"
+#include "state/mission_state.h"
+#include "state/scenes.h"
+
+using fs::SetShown;
+using fs::SetText;
 
 namespace {
 
@@ -23,21 +29,22 @@ constexpr std::array<int, 29> Thresholds = {20,  40,  60,  80,  100, 120, 140, 1
                                             440, 460, 480, 500, 520, 540, 560, 580, 600};
 constexpr int ThresholdFrom30 = 1000;
 
-void Show(const fs::Ref<fs::Object>& o, bool on) {
-    if (fs::Object* obj = o.get()) obj->SetActive(on);
+}  // namespace
+
+std::string CountText(int value) {
+    constexpr int PlainUpTo = 9'999'999;
+    if (value <= PlainUpTo) return std::to_string(value);
+    // Tenths of a million, cut rather than rounded: the count never reads more than it is.
+    const long long tenths = static_cast<long long>(value) / 100'000;
+    return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10) + "M";
 }
-template <class W>
-void Show(const fs::Ref<W>& w, bool on) {
-    if (W* c = w.get()) c->object().SetActive(on);
-}
-void SetText(const fs::Ref<fs::Text>& t, std::string_view s) {
-    if (fs::Text* text = t.get()) text->SetText(s);
-}
+
+namespace {
 
 /// The energy sales of the menu (one unit) and the top bar (two): pay only when it fits under 10.
 void SellEnergy(fs::PreferenceStore& prefs, fs::IntKey currency, int price, int maxEnergyBefore, int units) {
     if (prefs.Get(currency) >= price && prefs.Get(keys::energy) <= maxEnergyBefore) {
-        prefs.Set(keys::energy, prefs.Get(keys::energy) + units);
+        prefs.Add(keys::energy, units);
         prefs.Set(currency, prefs.Get(currency) - price);
     }
 }
@@ -70,7 +77,8 @@ void RunLevelUp(fs::PreferenceStore& prefs, int& maxXpPoints) {
     const int level = prefs.Get(keys::xplevel);
     if (level >= 1) maxXpPoints = XpThreshold(level);
     const int xp = prefs.Get(keys::xp);
-    if (xp >= maxXpPoints) {
+    // The top level is the last: there is no level above it to spend the points on.
+    if (xp >= maxXpPoints && level < INT_MAX) {
         prefs.Set(keys::xp, xp - maxXpPoints);
         prefs.Set(keys::xplevel, level + 1);
     }
@@ -93,10 +101,10 @@ void MainMenu::Start() {
     // 5. The connectivity probe.
     StartRoutine(checkInternetConnection());
     // 6. Back from a mission's next button: straight to the mission list.
-    if (General::nextBool) {
-        Show(mainObject, false);
-        Show(levelsPanel, true);
-        General::nextBool = false;
+    if (GeneralState::nextBool) {
+        SetShown(mainObject, false);
+        SetShown(levelsPanel, true);
+        GeneralState::nextBool = false;
     }
     // 7. The screen stays awake; 40 frames a second.
     engine().display().screenNeverSleeps = true;
@@ -104,7 +112,7 @@ void MainMenu::Start() {
     engine().display().targetFrameRate = 40;
     // 8. First run (or the gift not claimed yet): the defaults, and the welcome gift.
     if (prefs().Get(keys::init) == 1) {
-        Show(welcomePanel, false);
+        SetShown(welcomePanel, false);
     } else {
         prefs().Set(keys::practice, 1);
         prefs().Set(keys::ingamesniper, 1);
@@ -146,8 +154,8 @@ void MainMenu::Update() {
     SetText(experienceText, "Level " + std::to_string(prefs().Get(keys::xplevel)));
     temp = maxXpPoints != 0 ? static_cast<float>(prefs().Get(keys::xp)) / static_cast<float>(maxXpPoints) : 0;
     if (fs::Image* bar = xpBar.get()) bar->SetFillAmount(temp);
-    SetText(gold, std::to_string(prefs().Get(keys::gold)));
-    SetText(cash, std::to_string(prefs().Get(keys::cash)));
+    SetText(gold, CountText(prefs().Get(keys::gold)));
+    SetText(cash, CountText(prefs().Get(keys::cash)));
     fs::Audio* audio = audioSystem();
     if (fs::Slider* v = volumeBar.get(); v && audio) {
         audio->SetVolume(v->value());
@@ -160,14 +168,14 @@ void MainMenu::Update() {
     }
     const int music = prefs().Get(keys::Music);
     if (music == 0 || music == 1) {
-        Show(musicOn, music == 0);
-        Show(musicOf, music == 1);
-        Show(Music, music == 0);
+        SetShown(musicOn, music == 0);
+        SetShown(musicOf, music == 1);
+        SetShown(Music, music == 0);
     }
     const int sound = prefs().Get(keys::Sound);
     if (sound == 0 || sound == 1) {
-        Show(soundOn, sound == 0);
-        Show(soundOf, sound == 1);
+        SetShown(soundOn, sound == 0);
+        SetShown(soundOf, sound == 1);
         if (audio) audio->SetPaused(sound == 1);
     }
     MainMenuMissionHandler();
@@ -176,9 +184,9 @@ void MainMenu::Update() {
 void MainMenu::SetQualityLevel() {
     if (qualityLevel < 1 || qualityLevel > 3) return;  // not a choice: nothing changes
     engine().display().qualityLevel = (qualityLevel - 1) * 2;
-    Show(qualityLevel1, qualityLevel == 1);
-    Show(qualityLevel2, qualityLevel == 2);
-    Show(qualityLevel3, qualityLevel == 3);
+    SetShown(qualityLevel1, qualityLevel == 1);
+    SetShown(qualityLevel2, qualityLevel == 2);
+    SetShown(qualityLevel3, qualityLevel == 3);
 }
 
 void MainMenu::MainMenuMissionHandler() {
@@ -207,8 +215,8 @@ fs::Routine MainMenu::checkInternetConnection() {
 }
 
 fs::Routine MainMenu::LoadAsync(int index) {
-    Show(loadingPanel, true);
-    Show(loadingImge, true);
+    SetShown(loadingPanel, true);
+    SetShown(loadingImge, true);
     auto load = scenes().LoadAsync(index);
     while (load && !load->isDone()) {
         progress = load->progress();
@@ -217,19 +225,22 @@ fs::Routine MainMenu::LoadAsync(int index) {
 }
 
 void MainMenu::PlayFunction() {
-    Show(mainObject, false);
-    Show(levelsPanel, true);
+    SetShown(mainObject, false);
+    SetShown(levelsPanel, true);
 }
+// The armory's two screens open through the between-scenes loader, each with its number stored.
 void MainMenu::ArmoryFunction() {
-    leveltoload = 1;
-    StartRoutine(LoadAsync(1));
+    LoadingBetweenScenesScriptState::LevelToLoad = scenes::WeaponList;
+    leveltoload = scenes::LoadingBetweenScenes;
+    StartRoutine(LoadAsync(scenes::LoadingBetweenScenes));
 }
 void MainMenu::BarracksFunction() {
-    leveltoload = 4;
-    StartRoutine(LoadAsync(4));
+    LoadingBetweenScenesScriptState::LevelToLoad = scenes::Showroom;
+    leveltoload = scenes::LoadingBetweenScenes;
+    StartRoutine(LoadAsync(scenes::LoadingBetweenScenes));
 }
-void MainMenu::Settings() { Show(SettingsPanel, true); }
-void MainMenu::CloseSettings() { Show(SettingsPanel, false); }
+void MainMenu::Settings() { SetShown(SettingsPanel, true); }
+void MainMenu::CloseSettings() { SetShown(SettingsPanel, false); }
 void MainMenu::LowQuality() {
     qualityLevel = 1;
     prefs().Set(keys::quality, 1);
@@ -280,7 +291,7 @@ void MainMenu::EnergyOnGold() { SellEnergy(prefs(), keys::gold, EnergyGoldPrice,
 
 void MainMenu::OpenIfOnline(const std::string& url) {
     if (!connectionStatus) {
-        Show(noInternetPanel, true);
+        SetShown(noInternetPanel, true);
         return;
     }
     if (fs::DeviceBridge* bridge = services().bridge) bridge->OpenUrl(url);
@@ -288,9 +299,9 @@ void MainMenu::OpenIfOnline(const std::string& url) {
 void MainMenu::RateUsFunction() { OpenIfOnline(rateUrl); }
 void MainMenu::MoreFunction() { OpenIfOnline(moreGamesUrl); }
 void MainMenu::PrivacyButton() { OpenIfOnline(privacyUrl); }
-void MainMenu::OkButton() { Show(noInternetPanel, false); }
-void MainMenu::Backbutton() { Show(exitUi, true); }
-void MainMenu::QuitNobutton() { Show(exitUi, false); }
+void MainMenu::OkButton() { SetShown(noInternetPanel, false); }
+void MainMenu::Backbutton() { SetShown(exitUi, true); }
+void MainMenu::QuitNobutton() { SetShown(exitUi, false); }
 void MainMenu::QuitYesbutton() { engine().Quit(); }
 void MainMenu::PlayButtonSound() {
     if (fs::AudioSource* s = buttonSound.get()) s->Play();
@@ -305,8 +316,13 @@ void TopBar::Start() {
 
 void TopBar::Update() {
     RunLevelUp(prefs(), maxXpPoints);
-    SetText(gold, std::to_string(prefs().Get(keys::gold)));
-    SetText(cash, std::to_string(prefs().Get(keys::cash)));
+    SetText(gold, CountText(prefs().Get(keys::gold)));
+    SetText(cash, CountText(prefs().Get(keys::cash)));
+    if (experienceText) {
+        SetText(experienceText, "Level " + std::to_string(prefs().Get(keys::xplevel)));
+        const float fill = maxXpPoints != 0 ? static_cast<float>(prefs().Get(keys::xp)) / static_cast<float>(maxXpPoints) : 0;
+        if (fs::Image* bar = xpBar.get()) bar->SetFillAmount(fill);
+    }
 }
 
 void TopBar::SensitivityUp() { StepSensitivity(0.5f); }

@@ -10,6 +10,7 @@
 #include "platform/core/scene_manager.h"
 #include "platform/ui/popup.h"
 #include "platform/ui/widgets.h"
+#include "state/frontend_state.h"
 
 /// Experience needed at each level: 20 a level up to 19, then 420 at 20, 20 more a level up to 29,
 /// and 1000 from level 30 on.
@@ -19,13 +20,14 @@ int XpThreshold(int level);
 /// surplus carried over. `maxXpPoints` keeps its value for a level below 1.
 void RunLevelUp(fs::PreferenceStore& prefs, int& maxXpPoints);
 
-class MainMenu : public fs::Behaviour {
-public:
-    static inline float sensitivity = 0;          ///< look sensitivity
-    static inline int qualityLevel = 0;           ///< 1 low, 2 medium, 3 high
-    static inline int leveltoload = 0;            ///< scene the loading screen opens next
-    static inline bool connectionStatus = false;  ///< the last connectivity probe succeeded
+/// A count of cash or gold as the strip shows it: plain decimal up to seven digits, then millions
+/// with one decimal ("12.3M"), so that any count stays on one line of its chip.
+std::string CountText(int value);
 
+/// Its shared fields (`sensitivity`, `qualityLevel`, `leveltoload`, `connectionStatus`) are its
+/// `MainMenuState`.
+class MainMenu : public fs::Behaviour, public MainMenuState {
+public:
     static constexpr int EnergyCashPrice = 1500;
     static constexpr int EnergyGoldPrice = 200;
 
@@ -101,6 +103,9 @@ class TopBar : public fs::Behaviour {
 public:
     int maxXpPoints = 0;
     fs::Ref<fs::Text> gold, cash;
+    /// The level and its bar, on the screens whose strip shows them (unset: not shown).
+    fs::Ref<fs::Text> experienceText;
+    fs::Ref<fs::Image> xpBar;
 
     void Start() override;
     void Update() override;

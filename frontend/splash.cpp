@@ -5,7 +5,10 @@
 #include "services/fire_base_init.h"
 #include "state/scenes.h"
 
-void Splash::Start() { StartRoutine(LoadLevel()); }
+void Splash::Start() {
+    played = true;
+    StartRoutine(LoadLevel());
+}
 
 void Splash::Update() {
     if (fs::Image* b = bar.get()) b->SetFillAmount(b->fillAmount() + 0.0025f);
@@ -19,7 +22,10 @@ fs::Routine Splash::LoadLevel() {
     if (FireBaseInit* fb = FireBaseInit::instance.get()) fb->Custum_Analytics("Splash");
 }
 
-void LoadingScript::Start() { StartRoutine(LoadLevel()); }
+void LoadingScript::Start() {
+    played = true;
+    StartRoutine(LoadLevel());
+}
 
 fs::Routine LoadingScript::LoadLevel() {
     co_await fs::Wait(5);

@@ -4,8 +4,10 @@
 
 #include "platform/core/behaviour.h"
 #include "platform/ui/widgets.h"
+#include "state/frontend_state.h"
 
-class Splash : public fs::Behaviour {
+/// Marks `played` (its `SplashState`) when it starts.
+class Splash : public fs::Behaviour, public SplashState {
 public:
     fs::Ref<fs::Image> bar;
 
@@ -19,7 +21,7 @@ private:
 };
 
 /// The reduced boot screen: the main menu after 5 seconds, nothing else.
-class LoadingScript : public fs::Behaviour {
+class LoadingScript : public fs::Behaviour, public SplashState {
 public:
     void Start() override;
 

@@ -9,17 +9,16 @@
 #include "platform/core/color.h"
 #include "platform/core/scene.h"
 #include "platform/render/mesh.h"
+#include "state/mission_state.h"
 
 namespace fs {
 class Camera;
 class Collider;
 }  // namespace fs
 
-class Action_Bullet : public fs::Behaviour {
+/// The hit (`trueHit`, `hitGameObject`) is its `Action_BulletState`.
+class Action_Bullet : public fs::Behaviour, public Action_BulletState {
 public:
-    static inline bool trueHit = false;               ///< a bullet-camera bullet has hit
-    static inline fs::Ref<fs::Object> hitGameObject;  ///< what it hit
-
     static constexpr float StartScale = 0.0005f;
     static constexpr float HalfSpeed = 0.5f;
     static constexpr float Speed = 50;  ///< units per second of game time

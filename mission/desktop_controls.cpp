@@ -2,13 +2,13 @@
 
 #include "mission/general.h"
 #include "platform/input/input.h"
+#include "platform/ui/shown.h"
+
+using fs::Shown;
 
 namespace {
 
-bool Shown(const fs::Ref<fs::Object>& o) {
-    const fs::Object* obj = o.get();
-    return obj && obj->activeInHierarchy();
-}
+bool Pressable(const fs::Button* b) { return b && b->isActiveAndEnabled() && b->interactable(); }
 
 }  // namespace
 
@@ -16,6 +16,12 @@ void DesktopControls::Update() {
     General* g = General::Instence.get();
     if (!g) return;
     const bool ended = Shown(g->completePanel) || Shown(g->failedUi) || Shown(g->loadingUi);
+    // While the window is away the mission does not run on: whenever the pause button could be
+    // pressed, it is. The player resumes it, once back.
+    if (!input().windowFocused() && !ended && !General::pause && Pressable(pauseButton.get())) {
+        g->PauseFunction();
+        return;
+    }
     if (input().GetKeyDown(fs::Key::Escape) && !ended) {
         if (Shown(g->settingsUi))
             g->SettingsClose();
@@ -25,10 +31,11 @@ void DesktopControls::Update() {
             g->PauseFunction();
         return;
     }
-    if (!input().viewClicked() || ended || General::pause) return;
+    // A finger's tap on the view is a look that did not move: on a phone a tap on the scope must
+    // never fire. Only the mouse's click does, the desktop's trigger.
+    if (!input().viewClickedByMouse() || ended || General::pause) return;
     // Only while the fire button itself could be pressed: shown, and not locked by a shot in flight.
     const fs::Object* controls = g->PlayerControles.get();
     const fs::Object* fire = controls && controls->activeInHierarchy() ? controls->child(0) : nullptr;
-    const fs::Button* button = fire ? fire->Get<fs::Button>() : nullptr;
-    if (button && button->isActiveAndEnabled() && button->interactable()) g->Shoot();
+    if (Pressable(fire ? fire->Get<fs::Button>() : nullptr)) g->Shoot();
 }

@@ -1,12 +1,11 @@
 #include "mission/general.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
+#include "campaign/region_catalogue.h"
 #include "characters/character_generic_handler.h"
-#include "characters/mission4.h"
-#include "frontend/loading_between_scenes.h"
-#include "frontend/main_menu.h"
 #include "mission/action_bullet.h"
 #include "mission/player_controller.h"
 #include "mission/raycasting.h"
@@ -17,10 +16,18 @@
 #include "platform/core/time.h"
 #include "platform/random/random.h"
 #include "platform/store/preference_store.h"
+#include "platform/ui/shown.h"
 #include "services/admob_ads_manager.h"
 #include "services/fire_base_init.h"
+#include "state/campaign_state.h"
+#include "state/characters_state.h"
+#include "state/frontend_state.h"
 #include "state/keys.h"
 #include "state/scenes.h"
+
+using fs::SetShown;
+using fs::SetText;
+using fs::Shown;
 
 namespace {
 
@@ -31,24 +38,6 @@ bool FiresBack(int mission) {
     for (int m : EnemyFireMissions)
         if (m == mission) return true;
     return false;
-}
-
-void SetShown(const fs::Ref<fs::Object>& o, bool on) {
-    if (fs::Object* obj = o.get()) obj->SetActive(on);
-}
-
-template <class W>
-void SetShown(const fs::Ref<W>& w, bool on) {
-    if (W* c = w.get()) c->object().SetActive(on);
-}
-
-bool Shown(const fs::Ref<fs::Object>& o) {
-    const fs::Object* obj = o.get();
-    return obj && obj->activeInHierarchy();
-}
-
-void SetText(const fs::Ref<fs::Text>& t, const std::string& s) {
-    if (fs::Text* text = t.get()) text->SetText(s);
 }
 
 void Analytics(const std::string& event) {
@@ -83,7 +72,7 @@ void General::Awake() {
         if (fs::Slider* v = volumeBar.get()) v->SetValue(a->volume());
     }
     nextBool = false;
-    Mission4::explode = false;
+    Mission4State::explode = false;
     completionCash = completionGold = overallXp = bonusCash = bonusGold = 0;
     Player_Controller::chaosNow = false;
     LevelStarter();
@@ -91,7 +80,7 @@ void General::Awake() {
 }
 
 void General::LevelStarter() {
-    const int n = prefs().Get(keys::currentmission);
+    const int n = regionLevel ? regionLevel->level : prefs().Get(keys::currentmission);
     if (n >= 1 && n <= 30 && static_cast<size_t>(n) <= levels.size()) SetShown(levels[static_cast<size_t>(n - 1)], true);
 }
 
@@ -116,7 +105,7 @@ void General::Start() {
         ads->LoadVideo();
         ads->LoadInterstitial();
     }
-    currentLevel = prefs().Get(keys::currentmission);
+    currentLevel = regionLevel ? regionLevel->level : prefs().Get(keys::currentmission);
     SetText(current_Level, "Level : <color=orange>" + std::to_string(currentLevel) + "</color>");
 }
 
@@ -173,17 +162,17 @@ void General::Update() {
     if (audioOut) prefs().Set(keys::volume, audioOut->volume());
     // 10. Quality.
     // Choices 1, 2, 3 are the engine's levels 0, 2 and 4; any other value changes nothing.
-    if (MainMenu::qualityLevel >= 1 && MainMenu::qualityLevel <= 3) {
-        const int q = MainMenu::qualityLevel;
+    if (MainMenuState::qualityLevel >= 1 && MainMenuState::qualityLevel <= 3) {
+        const int q = MainMenuState::qualityLevel;
         engine().display().qualityLevel = (q - 1) * 2;
         SetShown(qualityLevel1, q == 1);
         SetShown(qualityLevel2, q == 2);
         SetShown(qualityLevel3, q == 3);
     }
     // 11. Look sensitivity: the stored value, then the slider's, then the pad's.
-    MainMenu::sensitivity = prefs().Get(keys::sensitivity);
+    MainMenuState::sensitivity = prefs().Get(keys::sensitivity);
     if (fs::Slider* s = sensitivitybar.get()) prefs().Set(keys::sensitivity, s->value());
-    if (fs::TouchPad* pad = cameraMover.get()) pad->sensitivity = Shown(scopePanel) ? ScopedSensitivity : MainMenu::sensitivity;
+    if (fs::TouchPad* pad = cameraMover.get()) pad->sensitivity = Shown(scopePanel) ? ScopedSensitivity : MainMenuState::sensitivity;
 
     // 12-13. The outcome. A mission both won and lost is lost: a failure is never paid as a win.
     const bool won = complete && !fail;
@@ -213,7 +202,7 @@ void General::Update() {
     }
     // 14-15. Rewarded adverts pay here, on the frame after their reward.
     if (doubleRewardedAdSeen) {
-        prefs().Set(keys::cash, prefs().Get(keys::cash) + temp);
+        prefs().Add(keys::cash, temp);
         if (fs::Button* b = claimButton.get()) b->SetInteractable(false);
         doubleRewardedAdSeen = false;
     }
@@ -238,6 +227,10 @@ void General::Update() {
 }
 
 void General::EnemyFireRules(int mission) {
+    if (regionLevel) {
+        if (regionLevel->enemyFire && Player_Controller::chaosNow && !damage) StartEnemyFire();
+        return;
+    }
     if (mission == 25) {
         if (!Dead(m25)) {
             if (Player_Controller::chaosNow && !damage) StartEnemyFire();
@@ -273,7 +266,9 @@ void General::StopEnemyFire(bool hideBlood) {
 fs::Routine General::DamagePlayer() {
     if (damageOff) co_return;
     co_await fs::Wait(damageDelay);
-    health -= prefs().Get(keys::currentmission) == 14 ? HitDamageMission14 : HitDamage;
+    health -= regionLevel                                   ? regionLevel->hitDamage
+              : prefs().Get(keys::currentmission) == 14 ? HitDamageMission14
+                                                        : HitDamage;
     if (fs::AudioSource* e = endAudio.get()) e->PlayOneShot(damageClip);
     SetShown(bloodUi, true);
     damageDelay = 2;
@@ -287,11 +282,12 @@ fs::Routine General::ShootingDealy() {
 }
 
 fs::Routine General::ShootingSound() {
-    co_await fs::Wait(random().Range(0.25f, 1.25f));
-    if (fs::AudioSource* s = shootingSound.get()) s->Play();
-    co_await fs::Wait(random().Range(0.25f, 1.25f));
-    if (fs::AudioSource* s = shootingSound.get()) s->Stop();
-    StartRoutine(ShootingSound());  // endless: silenced through the source's volume
+    for (;;) {  // endless: silenced through the source's volume
+        co_await fs::Wait(random().Range(0.25f, 1.25f));
+        if (fs::AudioSource* s = shootingSound.get()) s->Play();
+        co_await fs::Wait(random().Range(0.25f, 1.25f));
+        if (fs::AudioSource* s = shootingSound.get()) s->Stop();
+    }
 }
 
 fs::Routine General::showHeadShotImage() {
@@ -325,10 +321,19 @@ fs::Routine General::LoadingPanelDelay() {
 // --- reward and unlock -------------------------------------------------------------------------------
 
 void General::LevelCompletionRewards() {
-    const int n = prefs().Get(keys::currentmission);
-    if (n < 1 || n > 30) return;  // outside chapter 1 the figures stay 0
-    completionCash = 250;
-    completionGold = 100;
+    if (regionLevel) {
+        // A region level pays what its labels say, and the experience of a chapter-1 mission.
+        const Region* r = RegionOf(regionLevel->region);
+        const RegionLevel* l = r ? r->Level(regionLevel->level) : nullptr;
+        if (!l) return;
+        completionCash = LabelAmount(l->cashLabel);
+        completionGold = LabelAmount(l->goldLabel);
+    } else {
+        const int n = prefs().Get(keys::currentmission);
+        if (n < 1 || n > 30) return;  // outside chapter 1 the figures stay 0
+        completionCash = 250;
+        completionGold = 100;
+    }
     bonusCash = bonus ? 100 : 0;
     bonusGold = bonus ? 10 : 0;
     totalCash = completionCash + bonusCash;
@@ -338,6 +343,13 @@ void General::LevelCompletionRewards() {
 }
 
 void General::CompletionPrefs() {
+    if (regionLevel) {
+        // The next level of the region opens; the last one opens nothing.
+        const Region* r = RegionOf(regionLevel->region);
+        const int next = regionLevel->level + 1;
+        if (r && regionLevel->level >= 1 && next <= r->levelCount()) prefs().Set(fs::OwnedKey<int>{LockKeyName(*r, next)}, 1);
+        return;
+    }
     const int n = prefs().Get(keys::currentmission);
     if (n >= 1 && n <= 29) {
         prefs().Set(keys::mission(n + 1), 1);
@@ -351,14 +363,14 @@ void General::CompletionPrefs() {
 void General::CompleteFunction() {
     Invoke([this] { timeScale(); }, 0.1);
     if (!once) {
-        Analytics("CompleteLevel" + std::to_string(currentLevel));
+        Analytics("CompleteLevel" + LevelTag());
         CompletionPrefs();
         LevelCompletionRewards();
         SetText(tempText, std::to_string(temp));
         SetText(doubleMoneyText, std::to_string(2 * temp));
-        prefs().Set(keys::gold, prefs().Get(keys::gold) + totalGold);
-        prefs().Set(keys::cash, prefs().Get(keys::cash) + totalCash);
-        prefs().Set(keys::xp, prefs().Get(keys::xp) + overallXp);
+        prefs().Add(keys::gold, totalGold);
+        prefs().Add(keys::cash, totalCash);
+        prefs().Add(keys::xp, overallXp);
         once = true;
     }
     SetText(basicCash, std::to_string(completionCash));
@@ -372,7 +384,7 @@ void General::CompleteFunction() {
 }
 
 void General::FailedFunction() {
-    Analytics("FAilLevel" + std::to_string(currentLevel));
+    Analytics("FAilLevel" + LevelTag());
     SetShown(failedUi, true);
     Invoke([this] { timeScale(); }, 0.1);
 }
@@ -385,7 +397,10 @@ void General::PauseFunction() {
     if (fs::Audio* a = audioSystem()) a->SetPaused(true);
     if (AdmobAdsManager* ads = AdmobAdsManager::Instance.get()) ads->ShowInterstitial();
     SetShown(pauseUi, true);
-    Invoke([this] { timeScale(); }, 0.1);
+    // The freeze comes 0.1 s later; a resume in between has already let the game run on.
+    Invoke([this] {
+        if (pause) timeScale();
+    }, 0.1);
 }
 
 void General::timeScale() {
@@ -409,28 +424,53 @@ void General::SettingsFunction() {
 }
 
 void General::SettingsClose() {
+    SetShown(settingsUi, false);
+    if (pause) {
+        // Opened from the pause panel: back to it, still frozen. Running on behind a panel that
+        // says PAUSED would lose the mission unseen.
+        if (fs::Audio* a = audioSystem()) a->SetPaused(true);
+        time().SetTimeScale(0);
+        SetShown(pauseUi, true);
+        return;
+    }
     if (fs::Audio* a = audioSystem()) a->SetPaused(false);
     time().SetTimeScale(1);
-    SetShown(settingsUi, false);
 }
 
 void General::RestartFunction() { scenes().Load(scenes().activeNumber()); }
 
 void General::MainMenuFunction() {
     if (AdmobAdsManager* ads = AdmobAdsManager::Instance.get()) ads->ShowInterstitial();
-    LoadingBetweenScenesScript::LevelToLoad = scenes::MainMenu;
+    LoadingBetweenScenesScriptState::LevelToLoad = scenes::MainMenu;
     scenes().Load(scenes::LoadingBetweenScenes);
 }
 
 void General::NextFunction() {
+    if (regionLevel) {
+        ReturnToRegion();
+        return;
+    }
     nextBool = true;
     scenes().Load(scenes::MainMenu);
 }
 
+void General::ReturnToRegion() {
+    // Back to the region level screen, on the level after this one (the last stays the last).
+    const Region* r = RegionOf(regionLevel->region);
+    const int count = r ? r->levelCount() : regionLevel->level;
+    LevelsHandlerState::levelNumber = std::min(regionLevel->level + 1, std::max(count, 1));
+    scenes().Load(scenes::RegionLevels);
+}
+
 void General::StartNextMission() {
+    // A replay costs what a start costs: one point for a chapter-1 mission, a region level's own.
+    int cost = 1;
+    if (regionLevel)
+        if (const Region* r = RegionOf(regionLevel->region))
+            if (const RegionLevel* l = r->Level(regionLevel->level)) cost = std::max(l->energyToDeduct, 1);
     const int energy = prefs().Get(keys::energy);
-    if (energy <= 0) return;
-    prefs().Set(keys::energy, energy - 1);
+    if (energy < cost) return;
+    prefs().Set(keys::energy, energy - cost);
     scenes().Load(scenes().activeNumber());
 }
 
@@ -441,7 +481,7 @@ void General::DoubleReward() {
         m->ShowRewardedVideo([self] {
             if (General* g = self.get()) g->GiveReward();
         });
-    Analytics("DoubleReward" + std::to_string(currentLevel));
+    Analytics("DoubleReward" + LevelTag());
 }
 
 void General::SkipButton() {
@@ -451,7 +491,7 @@ void General::SkipButton() {
         m->ShowRewardedVideo([self] {
             if (General* g = self.get()) g->GiveReward();
         });
-    Analytics("LevelSkip" + std::to_string(currentLevel));
+    Analytics("LevelSkip" + LevelTag());
 }
 
 void General::GiveReward() {
@@ -465,21 +505,31 @@ void General::GiveReward() {
 }
 
 void General::NextFunctionSkip() {
-    nextBool = true;
     CompletionPrefs();
+    if (regionLevel) {
+        ReturnToRegion();
+        return;
+    }
+    nextBool = true;
     scenes().Load(scenes::MainMenu);
 }
 
+std::string General::LevelTag() const {
+    if (regionLevel)
+        if (const Region* r = RegionOf(regionLevel->region)) return LockKeyName(*r, regionLevel->level);
+    return std::to_string(currentLevel);
+}
+
 void General::LowQuality() {
-    MainMenu::qualityLevel = 1;
+    MainMenuState::qualityLevel = 1;
     prefs().Set(keys::quality, 1);
 }
 void General::MediumQuality() {
-    MainMenu::qualityLevel = 2;
+    MainMenuState::qualityLevel = 2;
     prefs().Set(keys::quality, 2);
 }
 void General::HighQuality() {
-    MainMenu::qualityLevel = 3;
+    MainMenuState::qualityLevel = 3;
     prefs().Set(keys::quality, 3);
 }
 void General::MusicOf() { prefs().Set(keys::Music, 1); }

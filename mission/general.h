@@ -3,6 +3,7 @@
 // player's health, turns the alarm into enemy fire, turns the outcome flags into the completion
 // and failure sequences, pays the reward, unlocks the next mission, and runs the panels' buttons.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "platform/ui/layout.h"
 #include "platform/ui/touch_pad.h"
 #include "platform/ui/widgets.h"
+#include "state/mission_state.h"
 
 namespace fs {
 class Animator;
@@ -19,28 +21,27 @@ class CharacterGenericHandler;
 class MediationHandler;
 class Player_Controller;
 
-class General : public fs::Behaviour {
+/// The cross-scene flags (`complete`, `fail`, `Instence`, ...) are its `GeneralState`.
+class General : public fs::Behaviour, public GeneralState {
 public:
-    // --- cross-scene state ------------------------------------------------------------------
-    static inline fs::Ref<General> Instence;          ///< the controller of the running mission scene
-    static inline bool complete = false;              ///< the mission is won
-    static inline bool fail = false;                  ///< the mission is lost
-    static inline bool pause = false;                 ///< the pause panel is open
-    static inline bool nextBool = false;              ///< the main menu opens on the mission list
-    static inline bool damageOff = false;             ///< the player-damage routine ends at its next cycle
-    static inline bool doubleRewardedAdClicked = false;
-    static inline bool doubleRewardedAdSeen = false;
-    static inline bool skipRewardedAdClicked = false;
-    static inline bool skipRewardedAdSeen = false;
-
     // --- the rules' numbers --------------------------------------------------------------------
     static constexpr float HitDamage = 15;
     static constexpr float HitDamageMission14 = 52;
     static constexpr float ScopedSensitivity = 0.75f;
     static constexpr float SirenVolume = 0.215f;
 
+    /// What a region level's scene sets: the region and the level played, and the level's enemy
+    /// fire. The chapter-1 mission scene leaves it unset, and the rules follow "currentmission".
+    struct RegionPlay {
+        int region = 0;          ///< its "selectedregion" value
+        int level = 0;           ///< 1 to the region's level count
+        bool enemyFire = false;  ///< the alarm starts enemy fire
+        float hitDamage = HitDamage;
+    };
+
     // --- scene references ------------------------------------------------------------------------
-    std::vector<fs::Ref<fs::Object>> levels;  ///< entry N-1 is mission N's set-up
+    std::vector<fs::Ref<fs::Object>> levels;  ///< entry N-1 is mission N's set-up (a region's level N)
+    std::optional<RegionPlay> regionLevel;
     fs::Ref<fs::Object> PlayerControles;
     fs::Ref<fs::Object> crosshairPanel, scopePanel;
     fs::Ref<fs::Object> completePanel, failedUi, pauseUi, settingsUi, loadingUi;
@@ -129,6 +130,9 @@ public:
     void FailedFunction();
     /// The zoom read-out for a zoom slider value: "10 X" at 5, "0 X" at 30.
     static std::string ZoomReadout(float zoomerValue);
+    /// What the analytics events name the level by: the mission number, or a region level's lock
+    /// entry ("trainyard3"), so a region's level 3 is never counted as mission 3.
+    std::string LevelTag() const;
 
 private:
     fs::Routine DamagePlayer();
@@ -139,6 +143,8 @@ private:
     fs::Routine FailingFourteen();
     fs::Routine LoadingPanelDelay();
 
+    /// A region level's next and skip: the region level screen on the following level.
+    void ReturnToRegion();
     void StartEnemyFire();
     void StopEnemyFire(bool hideBlood);
     void EnemyFireRules(int mission);

@@ -11,6 +11,7 @@
 #include "platform/store/preference_store.h"
 #include "platform/ui/touch_pad.h"
 #include "state/keys.h"
+#include "state/stored_range.h"
 
 namespace {
 
@@ -45,7 +46,19 @@ void Player_Controller::Start() {
     shootNow = false;
     ready = true;
     scopePoint = FindWithTag("scopepoint");
+    TakeUpRifle();
     detected = 0;
+    shotsFired = 0;
+}
+
+void Player_Controller::TakeUpRifle() {
+    // The weapon controller shows one model of the nine: its clips and its flash go with the
+    // scope the eye looks through.
+    fs::Object* eye = scopePoint.get();
+    fs::Animation* clips = eye ? eye->GetInParent<fs::Animation>() : nullptr;
+    if (!clips) return;
+    sniperAnim = clips;
+    if (fs::Object* flash = clips->object().FindChild(MuzzleFlashName)) muzzle = flash;
 }
 
 void Player_Controller::Update() {
@@ -69,7 +82,10 @@ void Player_Controller::Update() {
         shootNowSeenAt_ = -1;
     }
     // 3. The scope's eye point belongs to the rifle model, which may be replaced.
-    if (!scopePoint) scopePoint = FindWithTag("scopepoint");
+    if (!scopePoint) {
+        scopePoint = FindWithTag("scopepoint");
+        TakeUpRifle();
+    }
     // 4. The bullet camera has hit: reload.
     if (detected == 2) {
         detected = 0;
@@ -152,6 +168,7 @@ fs::Routine Player_Controller::Fire() {
     if (!ready) co_return;  // the shot is lost
     if (fs::AudioSource* g = gunSounds.get()) g->PlayOneShot(sniperShoot);
     shootNow = true;
+    ++shotsFired;
     StartRoutine(RaiseAlarm());
     if (fs::Object* m = muzzle.get()) {
         m->Show();
@@ -223,8 +240,8 @@ fs::Routine Player_Controller::ReopeningScope() {
 // --- companions -------------------------------------------------------------------------------
 
 void ScopeController::Awake() {
-    const int k = prefs().Get(keys::ingamescope);
-    if (k < 0 || k > 7) return;
+    // A stored value outside 0 to 7 shows overlay 0, said once on the console.
+    const int k = ReadInRange(prefs(), keys::ingamescope, ScopeOverlayRange, console());
     const auto i = static_cast<size_t>(k);
     if (i < scopes.size())
         if (fs::Object* s = scopes[i].get()) s->Show();

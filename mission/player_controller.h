@@ -8,25 +8,23 @@
 #include "platform/audio/audio.h"
 #include "platform/core/behaviour.h"
 #include "platform/ui/widgets.h"
+#include "state/mission_state.h"
 
 namespace fs {
 class Animation;
 class Camera;
 }  // namespace fs
 
-class Player_Controller : public fs::Behaviour {
+/// The alarm and the shot flags (`chaosNow`, `shootNow`, `detected`) are its `Player_ControllerState`.
+class Player_Controller : public fs::Behaviour, public Player_ControllerState {
 public:
-    static inline bool chaosNow = false;  ///< the alarm: the enemies know where the player is
-    static inline bool shootNow = false;  ///< a shot waits for hit detection
-    /// 1: the cross-hair rests on a character while at most one target lives; 0: anything else;
-    /// 2: the bullet camera has hit.
-    static inline int detected = 0;
-
     static constexpr float TriggerDelay = 0.2f;
     static constexpr float AlarmDelay = 2.0f;
     static constexpr float ScopeDelay = 0.3f;
     static constexpr float HipFieldOfView = 57;
     static constexpr float FullyOut = 30;
+    /// The muzzle flash's object on each rifle model.
+    static constexpr const char* MuzzleFlashName = "muzzleFlash";
 
     fs::Ref<fs::Animation> sniperAnim;
     fs::Ref<fs::Camera> Camera;
@@ -70,6 +68,8 @@ private:
     fs::Routine ClosingScope();
     fs::Routine ReopeningScope();
     void Look();
+    /// Takes the clips and the muzzle flash of the rifle that carries `scopePoint`.
+    void TakeUpRifle();
 
     double shootNowSeenAt_ = -1;   // game time `shootNow` was first seen set
     bool lookInitialised_ = false;

@@ -1,11 +1,11 @@
 #include "mission/raycasting.h"
 
 #include "characters/character_generic_handler.h"
-#include "characters/do_not_kill_cafcs.h"
-#include "characters/tutorial_script.h"
+#include "mission/do_not_kill_cafcs.h"
 #include "mission/player_controller.h"
 #include "platform/physics/physics.h"
 #include "platform/store/preference_store.h"
+#include "state/characters_state.h"
 #include "state/keys.h"
 
 namespace {
@@ -34,7 +34,7 @@ void Raycasting::Start() {
     numberOfTargets = 1;
     instantiationPoint = FindWithTag("bp");
     shoot = bodyShot = headShot = false;
-    numberOfTargets = TargetsFor(prefs().Get(keys::currentmission));
+    numberOfTargets = startingTargets ? *startingTargets : TargetsFor(prefs().Get(keys::currentmission));
 }
 
 fs::Routine Raycasting::Alarm(float wait) {
@@ -52,7 +52,7 @@ void Raycasting::FixedUpdate() {
         fs::Object& struck = hit.object();
         const std::string& tag = struck.tag();
         if (tag == "body" || tag == "head") {
-            if (prefs().Get(keys::currentmission) == 1) TutorialScript::aimed = 3;
+            if (prefs().Get(keys::currentmission) == 1) TutorialScriptState::aimed = 3;
             if (numberOfTargets <= 1) {
                 // At most one target alive: whoever the ray meets is treated as the last one.
                 Player_Controller::detected = 1;

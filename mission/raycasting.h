@@ -4,19 +4,16 @@
 // ordinary target dies at once, the last one goes to the bullet camera, a civilian is marked dead,
 // and a shot into empty space raises the alarm at once.
 
+#include <optional>
+
 #include "platform/core/behaviour.h"
 #include "platform/core/math.h"
 #include "platform/core/scene.h"
+#include "state/mission_state.h"
 
-class Raycasting : public fs::Behaviour {
+/// The shot's bookkeeping (`shoot`, `headShot`, `numberOfTargets`, ...) is its `RaycastingState`.
+class Raycasting : public fs::Behaviour, public RaycastingState {
 public:
-    static inline bool shoot = false;     ///< a bullet-camera shot is to be spawned
-    static inline fs::Vec3 target{0};     ///< where the ray met the last living target
-    static inline bool bodyShot = false;  ///< a bullet-camera shot is on its way
-    static inline bool headShot = false;  ///< the last kill was a head shot
-    static inline fs::Ref<fs::Object> targetparent;  ///< parent of the collider the ray met
-    static inline int numberOfTargets = 0;           ///< living targets of the mission
-
     static constexpr float RayLength = 10000;
     /// Layers the aiming ray passes through (the bullet and the player's own rifle).
     static constexpr int IgnoreRaycastLayer = 2;
@@ -25,6 +22,9 @@ public:
     fs::Template bullet;
     fs::Ref<fs::Object> instantiationPoint;
     float waitForChaos = 0;
+    /// A region level's living targets at the start, as its scene counts them; unset in the
+    /// chapter-1 scene, which takes them from the missions' table.
+    std::optional<int> startingTargets;
 
     /// The living targets a mission starts with.
     static int TargetsFor(int mission);

@@ -15,8 +15,8 @@ void BuildAdvertCard(fs::Scene& s) {
     auto& advert = canvas.Add<AdvertCard>();
 
     // The backdrop takes every touch: nothing under an advert can be pressed.
-    fs::Object& root = FillNode(s, canvas, "advertCard");
-    Picture(root, sp.flat, {6, 8, 12, 236});
+    fs::Object& root = BleedNode(s, canvas, "advertCard");
+    Picture(root, nullptr, {6, 8, 12, 236});
     advert.card = root;
 
     fs::Object& card = Card(s, root, "advertPanel", A::Center, {0, 0}, {780, 500}, PanelLight);

@@ -11,6 +11,7 @@
 #include "scenes/frontend_ui.h"
 #include "scenes/scene_registry.h"
 #include "state/build_settings.h"
+#include "state/frontend_state.h"
 
 using namespace ui;
 using frontend::TextAt;
@@ -83,8 +84,10 @@ void BuildBootScene(fs::Scene& s) {
     TextAt(s, canvas, "buildVersion", "build " + std::to_string(BuildSettings::currentVersion), A::BottomRight,
            {-24, -16}, {200, 28}, 16, Muted, fs::TextAlign::Right);
 
-    fs::Object& boot = s.Create(BuildSettings::quickBoot ? "LoadingScript" : "Splash");
-    if (BuildSettings::quickBoot) {
+    // Back from the armory, the player has seen the splash and its advert once this run already.
+    const bool reduced = BuildSettings::quickBoot || SplashState::played;
+    fs::Object& boot = s.Create(reduced ? "LoadingScript" : "Splash");
+    if (reduced) {
         // The reduced boot screen: no bar, no advert, the menu after five seconds.
         boot.Add<LoadingScript>();
         TextAt(s, canvas, "loadingText", "LOADING...", A::Bottom, {0, -120}, {400, 40}, 26, White,

@@ -170,6 +170,21 @@ fs::SpriteRef PaintGear() {
     return s;
 }
 
+/// Keeps a picture's proportions while it covers its rectangle: the rectangle grows about its
+/// middle to the picture's shape, and what overflows falls outside the screen.
+class CoverPicture : public fs::Behaviour {
+public:
+    float aspect = 16.0f / 9.0f;  ///< the picture's width over its height
+    void LateUpdate() override {
+        fs::UiRect* r = object().Get<fs::UiRect>();
+        if (!r) return;
+        // The area it covers is what the anchors span; the size it adds is the overflow.
+        const float w = r->rect.width - r->size.x, h = r->rect.height - r->size.y;
+        if (w <= 0 || h <= 0) return;
+        r->size = w / h > aspect ? fs::Vec2(0, w / aspect - h) : fs::Vec2(h * aspect - w, 0);
+    }
+};
+
 }  // namespace
 
 fs::SpriteRef GearPicture() {
@@ -188,9 +203,16 @@ const LightSprites& BootSprites() {
 }
 
 fs::Object& Backdrop(fs::Scene& s, fs::Object& canvas, uint8_t veil) {
-    fs::Object& back = ui::FillNode(s, canvas, "backdrop");
-    ui::Picture(back, BackdropPicture()).raycastTarget = false;
-    if (veil > 0) ui::Picture(ui::FillNode(s, back, "veil"), nullptr, {0, 0, 0, veil}).raycastTarget = false;
+    return Backdrop(s, canvas, veil, BackdropPicture(), "backdrop");
+}
+
+fs::Object& Backdrop(fs::Scene& s, fs::Object& canvas, uint8_t veil, fs::SpriteRef sprite, const std::string& name) {
+    fs::Object& back = ui::BleedNode(s, canvas, name);
+    // The picture keeps its proportions: a wider or taller screen shows more dusk, not a stretched town.
+    auto& picture = ui::Picture(back, std::move(sprite));
+    picture.raycastTarget = false;
+    back.Add<CoverPicture>().aspect = 640.0f / 360.0f;
+    if (veil > 0) ui::Picture(ui::BleedNode(s, back, "veil"), nullptr, {0, 0, 0, veil}).raycastTarget = false;
     return back;
 }
 
@@ -209,7 +231,11 @@ fs::Image& ProgressBar(fs::Scene& s, fs::Object& parent, const std::string& name
 
 fs::Text& TextAt(fs::Scene& s, fs::Object& parent, const std::string& name, const std::string& text, Vec2 where,
                  Vec2 offset, Vec2 size, float fontSize, fs::Color color, fs::TextAlign align, bool bold) {
-    fs::Object& o = ui::Node(s, parent, name, where, offset, size);
+    return TextIn(s, ui::Node(s, parent, name, where, offset, size), text, fontSize, color, align, bold);
+}
+
+fs::Text& TextIn(fs::Scene&, fs::Object& o, const std::string& text, float fontSize, fs::Color color,
+                 fs::TextAlign align, bool bold) {
     fs::Text& t = ui::Label(o, text, fontSize, color, align, bold);
     t.shadow = true;
     return t;
@@ -227,47 +253,52 @@ fs::Image& Icon(fs::Scene& s, fs::Object& parent, const std::string& name, fs::S
 TopStrip BuildTopStrip(fs::Scene& s, fs::Object& canvas) {
     const ui::Sprites& sp = ui::SharedSprites();
     TopStrip strip;
-    fs::Object& bar = s.Create("topStrip", &canvas);
-    fs::UiRect& r = bar.Add<fs::UiRect>();
-    r.anchorMin = {0, 0};
-    r.anchorMax = {1, 0};
-    r.pivot = {0.5f, 0};
-    r.size = {0, 64};
-    ui::Picture(bar, nullptr, {8, 12, 20, 200});
+    // Across the top of the safe area; its shade reaches the picture's sides.
+    fs::Object& bar = ui::RowNode(s, canvas, "topStrip", 0, 0, 0, StripHeight);
+    fs::Object& shade = s.Create("topStripShade", &bar);
+    fs::UiRect& sr = shade.Add<fs::UiRect>();
+    sr.space = fs::UiSpace::Picture;
+    sr.anchorMin = {0, 0};
+    sr.anchorMax = {1, 0};
+    sr.pivot = {0.5f, 0};
+    sr.size = {0, StripHeight};
+    ui::Picture(shade, nullptr, {8, 12, 20, 210});
     strip.root = bar;
 
+    // Left: the balances and energy. The chips hold seven digits; CountText shortens longer ones.
     auto chip = [&](const std::string& name, fs::SpriteRef icon, float x, float width) -> fs::Object& {
         fs::Object& c = ui::Node(s, bar, name + "Chip", A::Left, {x, 0}, {width, 40});
         ui::Picture(c, sp.flat, {0, 0, 0, 120}).raycastTarget = false;
         Icon(s, c, name + "Icon", std::move(icon), A::Left, {-10, 0}, 52);
         return c;
     };
-    fs::Object& cashChip = chip("cash", sp.cash, 26, 160);
-    strip.cash = TextAt(s, cashChip, "cash", "0", A::Left, {48, 0}, {106, 40}, 22, ui::White, fs::TextAlign::Left, true);
-    fs::Object& goldChip = chip("gold", sp.gold, 206, 130);
-    strip.gold = TextAt(s, goldChip, "gold", "0", A::Left, {48, 0}, {76, 40}, 22, ui::White, fs::TextAlign::Left, true);
+    fs::Object& cashChip = chip("cash", sp.cash, 30, 170);
+    strip.cash = TextAt(s, cashChip, "cash", "0", A::Left, {48, 0}, {116, 40}, 22, ui::White, fs::TextAlign::Left, true);
+    fs::Object& goldChip = chip("gold", sp.gold, 222, 170);
+    strip.gold = TextAt(s, goldChip, "gold", "0", A::Left, {48, 0}, {116, 40}, 22, ui::White, fs::TextAlign::Left, true);
 
-    fs::Object& energyChip = chip("energy", sp.energy, 356, 176);
+    fs::Object& energyChip = chip("energy", sp.energy, 414, 180);
     strip.energyCount = TextAt(s, energyChip, "currentEnergyTextBox", "10 / 10", A::Left, {48, -3}, {84, 30}, 20,
                                ui::White, fs::TextAlign::Left, true);
     strip.energyBar = ProgressBar(s, energyChip, "energyBar", A::BottomLeft, {48, -6}, {80, 6},
                                   {255, 214, 60, 255});
-    fs::Button& more = ui::MakeButton(s, energyChip, "getEnergyButton", "+", A::Right, {-4, 0}, {34, 34}, ui::Green);
+    fs::Button& more = ui::MakeButton(s, energyChip, "getEnergyButton", "+", A::Right, {-3, 0}, {38, 38}, ui::Green);
     strip.getEnergyButton = more;
-    strip.energyTitle = TextAt(s, bar, "energyTitle", "ENERGY FULL", A::Left, {544, -9}, {190, 20}, 14, ui::Muted,
+    strip.energyTitle = TextAt(s, bar, "energyTitle", "ENERGY FULL", A::Left, {612, -9}, {170, 20}, 14, ui::Muted,
                                fs::TextAlign::Left, true);
-    strip.energyTimer = TextAt(s, bar, "energyTimer", "", A::Left, {544, 11}, {190, 22}, 18, ui::White,
+    strip.energyTimer = TextAt(s, bar, "energyTimer", "", A::Left, {612, 11}, {170, 22}, 18, ui::White,
                                fs::TextAlign::Left, true);
 
-    fs::Object& level = ui::Node(s, bar, "levelChip", A::Right, {-100, 0}, {330, 40});
+    // Right: the level and the settings.
+    fs::Button& settings = ui::MakeButton(s, bar, "settingsButton", "", A::Right, {-20, 0}, {60, 52}, ui::PanelDark);
+    Icon(s, settings.object(), "settingsIcon", GearPicture(), A::Center, {0, 0}, 36);
+    strip.settingsButton = settings;
+    fs::Object& level = ui::Node(s, bar, "levelChip", A::Right, {-104, 0}, {300, 40});
     strip.levelChip = level;
     Icon(s, level, "xpStar", sp.star, A::Left, {-6, 0}, 48);
-    strip.xpBar = ProgressBar(s, level, "xpBar", A::Left, {40, 0}, {288, 24}, {120, 200, 255, 255});
-    strip.experienceText = TextAt(s, level, "experienceText", "Level 0", A::Left, {40, 0}, {288, 24}, 15, ui::White,
+    strip.xpBar = ProgressBar(s, level, "xpBar", A::Left, {40, 0}, {258, 24}, {120, 200, 255, 255});
+    strip.experienceText = TextAt(s, level, "experienceText", "Level 0", A::Left, {40, 0}, {258, 24}, 15, ui::White,
                                   fs::TextAlign::Center, true);
-    fs::Button& settings = ui::MakeButton(s, bar, "settingsButton", "", A::Right, {-22, 0}, {56, 48}, ui::PanelDark);
-    Icon(s, settings.object(), "settingsIcon", GearPicture(), A::Center, {0, 0}, 34);
-    strip.settingsButton = settings;
 
     auto& energy = bar.Add<EnergyManager>();
     energy.energyTitle = strip.energyTitle;
@@ -278,12 +309,41 @@ TopStrip BuildTopStrip(fs::Scene& s, fs::Object& canvas) {
     return strip;
 }
 
+TopBar& AddTopBarWithLevel(TopStrip& strip) {
+    auto& top = strip.root->Add<TopBar>();
+    top.cash = strip.cash;
+    top.gold = strip.gold;
+    top.experienceText = strip.experienceText;
+    top.xpBar = strip.xpBar;
+    return top;
+}
+
 TopBar& AddTopBar(TopStrip& strip) {
     auto& top = strip.root->Add<TopBar>();
     top.cash = strip.cash;
     top.gold = strip.gold;
     if (fs::Object* level = strip.levelChip.get()) level->Hide();
     return top;
+}
+
+fs::Object& Overlay(fs::Scene& s, fs::Object& parent, const std::string& name, Vec2 cardSize, fs::Object** card) {
+    fs::Object& veil = ui::Veil(s, parent, name);
+    *card = &ui::Card(s, veil, name + "Card", A::Center, {0, 0}, cardSize);
+    return veil;
+}
+
+fs::Popup& PopupCard(fs::Scene& s, fs::Object& parent, const std::string& name, Vec2 size, fs::Object** body) {
+    const ui::Sprites& sp = ui::SharedSprites();
+    fs::Object& pop = ui::Node(s, parent, name, A::Center, {0, 0}, size);
+    auto& popup = pop.Add<fs::Popup>();
+    fs::Object& shadow = ui::Node(s, pop, name + "Shadow", A::Center, {0, 8}, size + Vec2(40));
+    ui::Picture(shadow, sp.shadow).raycastTarget = false;
+    *body = &ui::Node(s, pop, name + "Body", A::Center, {0, 0}, size);
+    ui::Picture(**body, sp.panel, ui::PanelLight);
+    fs::Object& glow = ui::Node(s, **body, name + "Glow", A::Top, {0, -40}, {260, 260});
+    ui::Picture(glow, sp.glow, {255, 210, 80, 170}).raycastTarget = false;
+    pop.Hide();
+    return popup;
 }
 
 }  // namespace frontend

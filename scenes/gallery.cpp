@@ -1,6 +1,7 @@
 #include "scenes/gallery.h"
 
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "content/effects.h"
@@ -19,6 +20,7 @@
 #include "platform/ui/popup.h"
 #include "platform/ui/touch_pad.h"
 #include "platform/ui/widgets.h"
+#include "scenes/ui_builder.h"
 
 namespace {
 
@@ -26,11 +28,14 @@ using fs::Color32;
 using fs::Vec2;
 using fs::Vec3;
 
-constexpr Color32 Orange{255, 166, 0, 255};
-constexpr Color32 PanelDark{16, 22, 31, 214};
-constexpr Color32 PanelLight{236, 240, 245, 255};
-constexpr fs::Color White{1, 1, 1, 1};
-constexpr fs::Color Muted{0.72f, 0.77f, 0.84f, 1};
+using ui::Label;
+using ui::Muted;
+using ui::Node;
+using ui::Orange;
+using ui::PanelLight;
+using ui::Picture;
+using ui::White;
+namespace A = fs::anchor;
 
 /// The gallery's own behaviour: the view follows the "cam" pad, the zoom read-out and gauge
 /// follow the zoom slider, bursts repeat, a glowing marker circles with its trail; Space looks
@@ -207,73 +212,35 @@ void BuildTown(fs::Scene& s, GalleryDirector& director) {
 
 // --- the interface -----------------------------------------------------------------------------------
 
-fs::Object& Node(fs::Scene& s, fs::Object& parent, const std::string& name, Vec2 where, Vec2 offset, Vec2 size) {
-    fs::Object& o = s.Create(name, &parent);
-    fs::Place(o, where, offset, size);
-    return o;
-}
-
-fs::Image& Picture(fs::Object& o, fs::SpriteRef sprite, Color32 color = {255, 255, 255, 255}) {
-    auto& img = o.Add<fs::Image>();
-    img.sprite = std::move(sprite);
-    img.color = color;
-    return img;
-}
-
-fs::Text& Label(fs::Object& o, std::string text, float size, fs::Color color = White, fs::TextAlign align = fs::TextAlign::Left,
-                bool bold = false) {
-    auto& t = o.Add<fs::Text>();
-    t.SetText(text);
-    t.fontSize = size;
-    t.color = color;
-    t.align = align;
-    t.bold = bold;
-    return t;
-}
-
+/// The gallery's pictures: the shared ones, and the blood overlay the mission keeps to itself.
 struct Sprites {
-    fs::SpriteRef panel = content::Panel(), flat = content::FlatPanel(), shadow = content::PanelShadow(), disc = content::Disc();
-    fs::SpriteRef cash = content::CashIcon(), gold = content::GoldIcon(), energy = content::EnergyIcon();
-    fs::SpriteRef lock = content::PadlockIcon(), check = content::CheckIcon(), star = content::StarIcon();
-    fs::SpriteRef arrow = content::Arrow(), glow = content::Glow(), blood = content::BloodOverlay();
+    const ui::Sprites& shared = ui::SharedSprites();
+    fs::SpriteRef blood = content::BloodOverlay();
 };
 
-/// A dark rounded panel with a soft shadow.
-fs::Object& Card(fs::Scene& s, fs::Object& parent, const Sprites& sp, const std::string& name, Vec2 where, Vec2 offset, Vec2 size) {
-    fs::Object& sh = Node(s, parent, name + "Shadow", where, offset + Vec2(0, 6), size + Vec2(36));
-    Picture(sh, sp.shadow).raycastTarget = false;
-    fs::Object& card = Node(s, parent, name, where, offset, size);
-    Picture(card, sp.flat, PanelDark).sliceScale = 1.2f;
-    return card;
-}
-
-fs::Button& MakeButton(fs::Scene& s, fs::Object& parent, const Sprites& sp, const std::string& name, const std::string& text,
-                       Vec2 where, Vec2 offset, Vec2 size, Color32 color) {
-    fs::Object& o = Node(s, parent, name, where, offset, size);
-    Picture(o, sp.panel, color);
-    auto& b = o.Add<fs::Button>();
-    fs::Object& l = Node(s, o, name + "Label", fs::anchor::Center, {0, 1}, size);
-    Label(l, text, size.y * 0.42f, White, fs::TextAlign::Center, true).shadow = true;
-    return b;
-}
-
-void StatChip(fs::Scene& s, fs::Object& bar, const Sprites& sp, const std::string& name, fs::SpriteRef icon, const std::string& value,
+void StatChip(fs::Scene& s, fs::Object& bar, const std::string& name, fs::SpriteRef icon, const std::string& value,
               float x) {
-    fs::Object& chip = Node(s, bar, name, fs::anchor::Left, {x, 0}, {156, 40});
-    Picture(chip, sp.flat, {0, 0, 0, 110});
-    fs::Object& i = Node(s, chip, name + "Icon", fs::anchor::Left, {-8, 0}, {52, 52});
-    Picture(i, icon).preserveAspect = true;
-    fs::Object& t = Node(s, chip, name + "Text", fs::anchor::Left, {50, 0}, {100, 40});
+    fs::Object& chip = Node(s, bar, name, A::Left, {x, 0}, {156, 40});
+    Picture(chip, ui::SharedSprites().flat, {0, 0, 0, 110});
+    fs::Object& i = Node(s, chip, name + "Icon", A::Left, {-8, 0}, {52, 52});
+    Picture(i, std::move(icon)).preserveAspect = true;
+    fs::Object& t = Node(s, chip, name + "Text", A::Left, {50, 0}, {100, 40});
     Label(t, value, 22, White, fs::TextAlign::Left, true);
 }
 
-void BuildInterface(fs::Scene& s, GalleryDirector& director, fs::ClipRef click) {
-    const Sprites sp;
-    fs::Object& canvasObj = s.Create("galleryCanvas");
-    canvasObj.Add<fs::Canvas>();
-    // The scope comes first so that the zoom controls are drawn over it; the kit's panels sit
-    // in one group that the scoped view hides.
-    fs::Object& scope = s.Create("scopePanel", &canvasObj);
+/// What the parts of the gallery's interface are built into.
+struct GalleryUi {
+    fs::Scene& s;
+    GalleryDirector& director;
+    fs::Object& canvas;  ///< the canvas itself (the zoom controls stay when the kit hides)
+    fs::Object& root;    ///< the kit's panels, hidden while scoped
+    const Sprites& sp;
+    std::function<void(fs::Button&)> withClick;
+};
+
+/// The scope comes first so that the zoom controls are drawn over it.
+void ScopeView(fs::Scene& s, fs::Object& canvas, GalleryDirector& director) {
+    fs::Object& scope = s.Create("scopePanel", &canvas);
     fs::Fill(scope);
     for (float side : {-1.0f, 1.0f}) {
         // Black bars beside the square lens, for screens wider than they are high.
@@ -286,61 +253,59 @@ void BuildInterface(fs::Scene& s, GalleryDirector& director, fs::ClipRef click) 
         bar.Add<fs::Image>().color = {0, 0, 0, 255};
     }
     fs::Object& lens = s.Create("gpScope", &scope);
-    fs::Place(lens, fs::anchor::Center, {0, 0}, {720, 720});
+    fs::Place(lens, A::Center, {0, 0}, {720, 720});
     lens.Add<fs::Image>();
     scope.Hide();
     director.scopePanel = scope;
     director.lens = lens.Get<fs::Image>();
-    fs::Object& kit = s.Create("kitPanels", &canvasObj);
-    fs::Fill(kit);
-    director.panels = kit;
-    fs::Object& root = kit;
-    auto& clickSource = canvasObj.Add<fs::AudioSource>();
-    clickSource.SetVolume(0.6f);
-    fs::Ref<fs::AudioSource> clickRef(clickSource);
-    auto withClick = [clickRef, click](fs::Button& b) {
-        b.AlsoOnClick([clickRef, click] {
-            if (clickRef) clickRef->PlayOneShot(click);
-        });
-    };
+}
 
-    // The look pad over the 3D view: drag it (or hold the right mouse button) to look around.
-    fs::Object& pad = Node(s, root, "cam", fs::anchor::TopLeft, {444, 84}, {420, 446});
+/// The look pad over the 3D view: drag it (or hold the right mouse button) to look around.
+void LookPad(GalleryUi& ui) {
+    fs::Object& pad = Node(ui.s, ui.root, "cam", A::TopLeft, {444, 84}, {420, 446});
     auto& tp = pad.Add<fs::TouchPad>("cam");
     tp.visible = true;
     tp.mouseLook = true;
     tp.gamepadLook = true;
     tp.sensitivity = 1.5f;
-    fs::Object& padHint = Node(s, pad, "camHint", fs::anchor::Bottom, {0, -10}, {400, 30});
+    fs::Object& padHint = Node(ui.s, pad, "camHint", A::Bottom, {0, -10}, {400, 30});
     Label(padHint, "touch-pad \"cam\": drag to look", 17, {1, 1, 1, 0.8f}, fs::TextAlign::Center).shadow = true;
+}
 
-    // --- top bar ---
-    fs::Object& bar = Node(s, root, "topBar", fs::anchor::Top, {0, 0}, {1280, 64});
+void TopBar(GalleryUi& ui) {
+    fs::Scene& s = ui.s;
+    const ui::Sprites& sp = ui.sp.shared;
+    fs::Object& bar = Node(s, ui.root, "topBar", A::Top, {0, 0}, {1280, 64});
     fs::UiRect& barRect = *bar.Get<fs::UiRect>();
     barRect.anchorMin = {0, 0};
     barRect.anchorMax = {1, 0};
     barRect.size = {0, 64};
     Picture(bar, nullptr, {10, 14, 20, 190});
-    StatChip(s, bar, sp, "cash", sp.cash, "12,500", 30);
-    StatChip(s, bar, sp, "gold", sp.gold, "340", 206);
-    StatChip(s, bar, sp, "energy", sp.energy, "8/10", 382);
-    fs::Object& title = Node(s, bar, "galleryTitle", fs::anchor::Center, {92, 0}, {300, 40});
+    StatChip(s, bar, "cash", sp.cash, "12,500", 30);
+    StatChip(s, bar, "gold", sp.gold, "340", 206);
+    StatChip(s, bar, "energy", sp.energy, "8/10", 382);
+    fs::Object& title = Node(s, bar, "galleryTitle", A::Center, {92, 0}, {300, 40});
     Label(title, "FARSHOT  <color=orange>GALLERY</color>", 26, White, fs::TextAlign::Center, true);
-    fs::Object& xpBack = Node(s, bar, "xpBarBack", fs::anchor::Right, {-30, 0}, {300, 22});
+    fs::Object& xpBack = Node(s, bar, "xpBarBack", A::Right, {-30, 0}, {300, 22});
     Picture(xpBack, sp.flat, {0, 0, 0, 140});
-    fs::Object& xp = Node(s, xpBack, "xpBar", fs::anchor::Left, {3, 0}, {294, 16});
+    fs::Object& xp = Node(s, xpBack, "xpBar", A::Left, {3, 0}, {294, 16});
     auto& xpFill = Picture(xp, sp.flat, {120, 200, 255, 255});
     xpFill.filled = true;
     xpFill.SetFillAmount(0.62f);
-    fs::Object& star = Node(s, bar, "xpStar", fs::anchor::Right, {-318, 0}, {50, 50});
+    fs::Object& star = Node(s, bar, "xpStar", A::Right, {-318, 0}, {50, 50});
     Picture(star, sp.star).preserveAspect = true;
-    fs::Object& lvl = Node(s, xpBack, "experienceText", fs::anchor::Center, {0, 0}, {294, 22});
+    fs::Object& lvl = Node(s, xpBack, "experienceText", A::Center, {0, 0}, {294, 22});
     Label(lvl, "Level 7", 16, White, fs::TextAlign::Center, true).shadow = true;
+}
 
-    // --- left card: texts, buttons, tints, slider, field, fills ---
-    fs::Object& left = Card(s, root, sp, "widgetsCard", fs::anchor::TopLeft, {20, 84}, {404, 616});
-    auto text = [&](const std::string& name, const std::string& t, float y, float size, fs::Color c = White, bool bold = false) -> fs::Text& {
-        fs::Object& o = Node(s, left, name, fs::anchor::TopLeft, {22, y}, {360, size * 1.3f});
+/// The left card: texts, buttons, tints, slider, field, fills.
+void WidgetsCard(GalleryUi& ui) {
+    fs::Scene& s = ui.s;
+    const ui::Sprites& sp = ui.sp.shared;
+    fs::Object& left = ui::Card(s, ui.root, "widgetsCard", A::TopLeft, {20, 84}, {404, 616});
+    auto text = [&](const std::string& name, const std::string& t, float y, float size, fs::Color c = White,
+                    bool bold = false) -> fs::Text& {
+        fs::Object& o = Node(s, left, name, A::TopLeft, {22, y}, {360, size * 1.3f});
         return Label(o, t, size, c, fs::TextAlign::Left, bold);
     };
     text("kitTitle", "INTERFACE KIT", 18, 26, White, true);
@@ -349,98 +314,101 @@ void BuildInterface(fs::Scene& s, GalleryDirector& director, fs::ClipRef click) 
     auto& wrapped = text("wrapped", "Wrapped text keeps to its box and breaks between words, as briefings do.", 118, 16, Muted);
     wrapped.object().Get<fs::UiRect>()->size.y = 42;
     wrapped.verticalAlign = fs::VerticalAlign::Top;
-    (void)wrapped;
 
-    auto& play = MakeButton(s, left, sp, "playButton", "PLAY", fs::anchor::TopLeft, {22, 170}, {170, 56}, Orange);
-    play.Bind(director, &GalleryDirector::Pressed, "Pressed");
-    withClick(play);
-    auto& locked = MakeButton(s, left, sp, "lockedButton", "LOCKED", fs::anchor::TopLeft, {210, 170}, {170, 56}, {70, 150, 230, 255});
+    auto& play = ui::MakeButton(s, left, "playButton", "PLAY", A::TopLeft, {22, 170}, {170, 56}, Orange);
+    play.Bind(ui.director, &GalleryDirector::Pressed, "Pressed");
+    ui.withClick(play);
+    auto& locked = ui::MakeButton(s, left, "lockedButton", "LOCKED", A::TopLeft, {210, 170}, {170, 56}, {70, 150, 230, 255});
     locked.SetInteractable(false);
-    fs::Object& lockIcon = Node(s, *locked.object().parent()->FindChild("lockedButton"), "lockIcon", fs::anchor::TopRight, {10, -12}, {40, 40});
+    fs::Object& lockIcon = Node(s, locked.object(), "lockIcon", A::TopRight, {10, -12}, {40, 40});
     Picture(lockIcon, sp.lock).preserveAspect = true;
-    auto& clicks = text("clicks", "Pressed <color=orange>0</color> times", 236, 17, Muted);
-    director.clicks = clicks;
+    ui.director.clicks = text("clicks", "Pressed <color=orange>0</color> times", 236, 17, Muted);
 
     text("tintsLabel", "Mission tints: selected, and (97, 97, 97)", 268, 16, Muted);
     for (int i = 0; i < 5; ++i) {
-        auto& b = MakeButton(s, left, sp, "mission" + std::to_string(i + 1), std::to_string(i + 1), fs::anchor::TopLeft,
-                             {22.0f + i * 74, 294}, {62, 62}, i == 1 ? Color32{255, 255, 255, 255} : Color32{97, 97, 97, 255});
-        b.object().Get<fs::Image>()->sprite = sp.panel;
-        withClick(b);
+        auto& b = ui::MakeButton(s, left, "mission" + std::to_string(i + 1), std::to_string(i + 1), A::TopLeft,
+                                 {22.0f + i * 74, 294}, {62, 62},
+                                 i == 1 ? Color32{255, 255, 255, 255} : Color32{97, 97, 97, 255});
+        ui.withClick(b);
         if (i >= 3) {
-            fs::Object& l = Node(s, b.object(), "lock" + std::to_string(i + 1), fs::anchor::Center, {0, 0}, {34, 34});
+            fs::Object& l = Node(s, b.object(), "lock" + std::to_string(i + 1), A::Center, {0, 0}, {34, 34});
             Picture(l, sp.lock).preserveAspect = true;
             b.object().FindChild("mission" + std::to_string(i + 1) + "Label")->Hide();
         }
     }
 
     text("volumeLabel", "Volume", 372, 17, Muted);
-    fs::Object& vol = Node(s, left, "volumeBar", fs::anchor::TopLeft, {110, 362}, {270, 44});
-    auto& volume = vol.Add<fs::Slider>();
-    volume.SetValue(0.65f);
+    fs::Object& vol = Node(s, left, "volumeBar", A::TopLeft, {110, 362}, {270, 44});
+    vol.Add<fs::Slider>().SetValue(0.65f);
 
-    fs::Object& nameField = Node(s, left, "nameInput", fs::anchor::TopLeft, {22, 418}, {358, 52});
+    fs::Object& nameField = Node(s, left, "nameInput", A::TopLeft, {22, 418}, {358, 52});
     auto& field = nameField.Add<fs::InputField>();
     field.placeholder = "Player name...";
     field.SetText("Hawkeye");
 
     text("fillsLabel", "Fills: bar, radial, vertical (clamped 0..1)", 484, 16, Muted);
-    fs::Object& healthBack = Node(s, left, "healthBack", fs::anchor::TopLeft, {22, 512}, {170, 22});
+    fs::Object& healthBack = Node(s, left, "healthBack", A::TopLeft, {22, 512}, {170, 22});
     Picture(healthBack, sp.flat, {0, 0, 0, 150});
-    fs::Object& health = Node(s, healthBack, "heathFg", fs::anchor::Left, {3, 0}, {164, 16});
+    fs::Object& health = Node(s, healthBack, "heathFg", A::Left, {3, 0}, {164, 16});
     auto& hp = Picture(health, sp.flat, {90, 220, 110, 255});
     hp.filled = true;
     hp.SetFillAmount(0.72f);
-    fs::Object& hpText = Node(s, left, "healthText", fs::anchor::TopLeft, {22, 538}, {170, 24});
-    Label(hpText, "health 72", 15, Muted);
+    Label(Node(s, left, "healthText", A::TopLeft, {22, 538}, {170, 24}), "health 72", 15, Muted);
     const float fills[] = {0.25f, 0.6f, 1.0f};
     for (int i = 0; i < 3; ++i) {
-        fs::Object& back = Node(s, left, "radialBack" + std::to_string(i), fs::anchor::TopLeft, {208.0f + i * 58, 506}, {50, 50});
+        fs::Object& back = Node(s, left, "radialBack" + std::to_string(i), A::TopLeft, {208.0f + i * 58, 506}, {50, 50});
         Picture(back, sp.disc, {0, 0, 0, 140});
-        fs::Object& f = Node(s, back, "radial" + std::to_string(i), fs::anchor::Center, {0, 0}, {44, 44});
+        fs::Object& f = Node(s, back, "radial" + std::to_string(i), A::Center, {0, 0}, {44, 44});
         auto& r = Picture(f, sp.disc, Orange);
         r.filled = true;
         r.fillMethod = fs::FillMethod::Radial;
         r.SetFillAmount(fills[i]);
     }
-    fs::Object& vback = Node(s, left, "verticalBack", fs::anchor::TopLeft, {22, 568}, {358, 30});
+    fs::Object& vback = Node(s, left, "verticalBack", A::TopLeft, {22, 568}, {358, 30});
     Picture(vback, sp.flat, {0, 0, 0, 120});
     for (int i = 0; i < 10; ++i) {
-        fs::Object& c = Node(s, vback, "level" + std::to_string(i), fs::anchor::Left, {6.0f + i * 35, 0}, {26, 22});
+        fs::Object& c = Node(s, vback, "level" + std::to_string(i), A::Left, {6.0f + i * 35, 0}, {26, 22});
         auto& v = Picture(c, nullptr, {120, 200, 255, 255});
         v.filled = true;
         v.fillMethod = fs::FillMethod::Vertical;
         v.SetFillAmount(0.1f * (i + 1) + (i == 9 ? 5.0f : 0));  // the last asks for more than full: clamped
     }
+}
 
-    // --- the zoom slider, its gauge and read-out ---
-    fs::Object& zoomObj = Node(s, canvasObj, "zoomer", fs::anchor::TopLeft, {872, 150}, {44, 300});
+/// The zoom slider, its gauge and read-out, on the canvas itself: they stay through the scope.
+void ZoomControls(GalleryUi& ui) {
+    fs::Scene& s = ui.s;
+    const ui::Sprites& sp = ui.sp.shared;
+    fs::Object& zoomObj = Node(s, ui.canvas, "zoomer", A::TopLeft, {872, 150}, {44, 300});
     auto& zoom = zoomObj.Add<fs::Slider>();
     zoom.vertical = true;
     zoom.minValue = 5;
     zoom.maxValue = 30;
     zoom.wheelStep = -1;
     zoom.SetValue(12);
-    director.zoom = zoom;
-    fs::Object& gaugeBack = Node(s, canvasObj, "zoomGaugeBack", fs::anchor::TopLeft, {864, 466}, {60, 60});
+    ui.director.zoom = zoom;
+    fs::Object& gaugeBack = Node(s, ui.canvas, "zoomGaugeBack", A::TopLeft, {864, 466}, {60, 60});
     Picture(gaugeBack, sp.disc, {0, 0, 0, 150});
-    fs::Object& gauge = Node(s, gaugeBack, "zoomFiller", fs::anchor::Center, {0, 0}, {52, 52});
+    fs::Object& gauge = Node(s, gaugeBack, "zoomFiller", A::Center, {0, 0}, {52, 52});
     auto& g = Picture(gauge, sp.disc, {120, 200, 255, 255});
     g.filled = true;
     g.fillMethod = fs::FillMethod::Radial;
-    director.zoomGauge = g;
-    fs::Object& zx = Node(s, canvasObj, "zoomX", fs::anchor::TopLeft, {852, 100}, {84, 40});
-    auto& zt = Label(zx, "0 X", 26, White, fs::TextAlign::Center, true);
+    ui.director.zoomGauge = g;
+    auto& zt = Label(Node(s, ui.canvas, "zoomX", A::TopLeft, {852, 100}, {84, 40}), "0 X", 26, White,
+                     fs::TextAlign::Center, true);
     zt.shadow = true;
-    director.zoomText = zt;
+    ui.director.zoomText = zt;
+}
 
-    // --- right card: the mission list in a scroll view ---
-    fs::Object& list = Card(s, root, sp, "missionCard", fs::anchor::TopRight, {-20, 84}, {320, 372});
-    fs::Object& lt = Node(s, list, "listTitle", fs::anchor::TopLeft, {20, 14}, {280, 30});
-    Label(lt, "CHAPTER 1", 22, White, fs::TextAlign::Left, true);
-    fs::Object& view = Node(s, list, "missionView", fs::anchor::TopLeft, {16, 54}, {262, 302});
+/// The right card: the mission list in a scroll view.
+void ListCard(GalleryUi& ui) {
+    fs::Scene& s = ui.s;
+    const ui::Sprites& sp = ui.sp.shared;
+    fs::Object& list = ui::Card(s, ui.root, "missionCard", A::TopRight, {-20, 84}, {320, 372});
+    Label(Node(s, list, "listTitle", A::TopLeft, {20, 14}, {280, 30}), "CHAPTER 1", 22, White, fs::TextAlign::Left, true);
+    fs::Object& view = Node(s, list, "missionView", A::TopLeft, {16, 54}, {262, 302});
     auto& sv = view.Add<fs::ScrollView>();
-    fs::Object& content = Node(s, view, "missionList", fs::anchor::TopLeft, {0, 0}, {262, 100});
+    fs::Object& content = Node(s, view, "missionList", A::TopLeft, {0, 0}, {262, 100});
     auto& grid = content.Add<fs::LayoutGroup>();
     grid.direction = fs::LayoutDirection::Grid;
     grid.cellSize = {54, 54};
@@ -451,72 +419,102 @@ void BuildInterface(fs::Scene& s, GalleryDirector& director, fs::ClipRef click) 
         fs::Object& m = s.Create("listMission" + std::to_string(i), &content);
         Picture(m, sp.panel, i == 7 ? Color32{255, 255, 255, 255} : Color32{97, 97, 97, 255});
         auto& b = m.Add<fs::Button>();
-        withClick(b);
+        ui.withClick(b);
         fs::Object& l = s.Create("n", &m);
         fs::Fill(l);
         Label(l, std::to_string(i), 22, i == 7 ? fs::Color{0.1f, 0.1f, 0.12f, 1} : White, fs::TextAlign::Center, true);
         if (i > 7) {
             b.SetInteractable(false);
             fs::Object& p = s.Create("pad", &m);
-            fs::Place(p, fs::anchor::BottomRight, {4, 4}, {26, 26});
+            fs::Place(p, A::BottomRight, {4, 4}, {26, 26});
             Picture(p, sp.lock).preserveAspect = true;
         } else if (i < 7) {
             fs::Object& c = s.Create("done", &m);
-            fs::Place(c, fs::anchor::BottomRight, {4, 4}, {24, 24});
+            fs::Place(c, A::BottomRight, {4, 4}, {24, 24});
             Picture(c, sp.check).preserveAspect = true;
         }
     }
-    fs::Object& sb = Node(s, list, "chutiyapa", fs::anchor::TopRight, {-10, 54}, {20, 302});
+    fs::Object& sb = Node(s, list, "chutiyapa", A::TopRight, {-10, 54}, {20, 302});
     auto& scrollbar = sb.Add<fs::Scrollbar>();
     scrollbar.vertical = true;
     sv.content = content;
     sv.scrollbar = scrollbar;
     scrollbar.SetValue(0.3f);
+}
 
-    // --- the popup ---
-    fs::Object& pop = Node(s, root, "rewardPanel", fs::anchor::TopRight, {-20, 476}, {320, 224});
+void RewardPopup(GalleryUi& ui) {
+    fs::Scene& s = ui.s;
+    const ui::Sprites& sp = ui.sp.shared;
+    fs::Object& pop = Node(s, ui.root, "rewardPanel", A::TopRight, {-20, 476}, {320, 224});
     auto& popup = pop.Add<fs::Popup>();
     popup.dimBackground = false;
-    director.popup = popup;
-    fs::Object& popShadow = Node(s, pop, "rewardShadow", fs::anchor::Center, {0, 6}, {356, 260});
-    Picture(popShadow, sp.shadow).raycastTarget = false;
-    fs::Object& popBody = Node(s, pop, "rewardBody", fs::anchor::Center, {0, 0}, {320, 224});
+    ui.director.popup = popup;
+    Picture(Node(s, pop, "rewardShadow", A::Center, {0, 6}, {356, 260}), sp.shadow).raycastTarget = false;
+    fs::Object& popBody = Node(s, pop, "rewardBody", A::Center, {0, 0}, {320, 224});
     Picture(popBody, sp.panel, PanelLight);
-    fs::Object& glow = Node(s, popBody, "rewardGlow", fs::anchor::Top, {0, -30}, {170, 170});
-    Picture(glow, sp.glow, {255, 210, 80, 200}).raycastTarget = false;
-    fs::Object& rt = Node(s, popBody, "rewardTitle", fs::anchor::Top, {0, 12}, {300, 34});
-    Label(rt, "WELCOME GIFT", 24, {0.12f, 0.14f, 0.18f, 1}, fs::TextAlign::Center, true);
-    fs::Object& ri1 = Node(s, popBody, "rewardCash", fs::anchor::Center, {-48, -12}, {72, 72});
-    Picture(ri1, sp.cash).preserveAspect = true;
-    fs::Object& ri2 = Node(s, popBody, "rewardGold", fs::anchor::Center, {48, -12}, {72, 72});
-    Picture(ri2, sp.gold).preserveAspect = true;
-    fs::Object& rtext = Node(s, popBody, "rewardtext", fs::anchor::Center, {0, 40}, {300, 30});
-    Label(rtext, "500 CASH, 5 GOLD", 20, {0.25f, 0.28f, 0.33f, 1}, fs::TextAlign::Center, true);
-    auto& claim = MakeButton(s, popBody, sp, "claimButton", "CLAIM", fs::anchor::Bottom, {0, -14}, {150, 46}, {60, 180, 90, 255});
+    Picture(Node(s, popBody, "rewardGlow", A::Top, {0, -30}, {170, 170}), sp.glow, {255, 210, 80, 200}).raycastTarget =
+        false;
+    Label(Node(s, popBody, "rewardTitle", A::Top, {0, 12}, {300, 34}), "WELCOME GIFT", 24, ui::Dark,
+          fs::TextAlign::Center, true);
+    Picture(Node(s, popBody, "rewardCash", A::Center, {-48, -12}, {72, 72}), sp.cash).preserveAspect = true;
+    Picture(Node(s, popBody, "rewardGold", A::Center, {48, -12}, {72, 72}), sp.gold).preserveAspect = true;
+    Label(Node(s, popBody, "rewardtext", A::Center, {0, 40}, {300, 30}), "500 CASH, 5 GOLD", 20,
+          {0.25f, 0.28f, 0.33f, 1}, fs::TextAlign::Center, true);
+    auto& claim =
+        ui::MakeButton(s, popBody, "claimButton", "CLAIM", A::Bottom, {0, -14}, {150, 46}, {60, 180, 90, 255});
     claim.OnClick("claimRewardFunction", [p = fs::Ref<fs::Popup>(popup)] {
         if (p) p->Close();
     });
-    withClick(claim);
+    ui.withClick(claim);
+}
 
-    // --- icons and scopes along the bottom of the view ---
-    fs::Object& strip = Card(s, root, sp, "artCard", fs::anchor::TopLeft, {444, 552}, {476, 148});
+/// Icons and scopes along the bottom of the view.
+void ArtCard(GalleryUi& ui) {
+    fs::Scene& s = ui.s;
+    const ui::Sprites& sp = ui.sp.shared;
+    fs::Object& strip = ui::Card(s, ui.root, "artCard", A::TopLeft, {444, 552}, {476, 148});
     const fs::SpriteRef icons[] = {sp.cash, sp.gold, sp.energy, sp.lock, sp.check, sp.star, sp.arrow, sp.glow};
-    for (int i = 0; i < 8; ++i) {
-        fs::Object& o = Node(s, strip, "icon" + std::to_string(i), fs::anchor::TopLeft, {12.0f + i * 48, 10}, {42, 42});
-        Picture(o, icons[i]).preserveAspect = true;
-    }
-    fs::Object& bl = Node(s, strip, "bloodUi", fs::anchor::TopRight, {-10, 10}, {76, 43});
-    Picture(bl, sp.blood);
-    fs::Object& blf = Node(s, strip, "bloodFrame", fs::anchor::TopRight, {-10, 10}, {76, 43});
-    Picture(blf, content::PanelOutline(8, 2), {255, 255, 255, 60}).sliceScale = 1;
+    for (int i = 0; i < 8; ++i)
+        Picture(Node(s, strip, "icon" + std::to_string(i), A::TopLeft, {12.0f + i * 48, 10}, {42, 42}), icons[i])
+            .preserveAspect = true;
+    Picture(Node(s, strip, "bloodUi", A::TopRight, {-10, 10}, {76, 43}), ui.sp.blood);
+    Picture(Node(s, strip, "bloodFrame", A::TopRight, {-10, 10}, {76, 43}), content::PanelOutline(8, 2),
+            {255, 255, 255, 60})
+        .sliceScale = 1;
     for (int k = 0; k < content::ScopeCount; ++k) {
-        fs::Object& o = Node(s, strip, std::string("scope-") + content::ScopeName(k), fs::anchor::TopLeft, {12.0f + k * 57, 62}, {54, 54});
+        fs::Object& o = Node(s, strip, std::string("scope-") + content::ScopeName(k), A::TopLeft, {12.0f + k * 57, 62},
+                             {54, 54});
         Picture(o, sp.disc, {196, 212, 196, 255});
-        fs::Object& ov = Node(s, o, "overlay", fs::anchor::Center, {0, 0}, {54, 54});
-        Picture(ov, content::ScopeOverlay(k, 128));
+        Picture(Node(s, o, "overlay", A::Center, {0, 0}, {54, 54}), content::ScopeOverlay(k, 128));
     }
-    fs::Object& cap = Node(s, strip, "artCaption", fs::anchor::BottomLeft, {12, -2}, {450, 24});
-    Label(cap, "icons, glow, blood overlay, the eight scope reticles", 14, Muted);
+    Label(Node(s, strip, "artCaption", A::BottomLeft, {12, -2}, {450, 24}),
+          "icons, glow, blood overlay, the eight scope reticles", 14, Muted);
+}
+
+void BuildInterface(fs::Scene& s, GalleryDirector& director, fs::ClipRef click) {
+    const Sprites sp;
+    fs::Object& canvas = s.Create("galleryCanvas");
+    canvas.Add<fs::Canvas>();
+    ScopeView(s, canvas, director);
+    // The kit's panels sit in one group that the scoped view hides.
+    fs::Object& kit = s.Create("kitPanels", &canvas);
+    fs::Fill(kit);
+    director.panels = kit;
+    auto& clickSource = canvas.Add<fs::AudioSource>();
+    clickSource.SetVolume(0.6f);
+    fs::Ref<fs::AudioSource> clickRef(clickSource);
+    GalleryUi ui{s, director, canvas, kit, sp, [clickRef, click](fs::Button& b) {
+                     b.AlsoOnClick([clickRef, click] {
+                         if (clickRef) clickRef->PlayOneShot(click);
+                     });
+                 }};
+    LookPad(ui);
+    TopBar(ui);
+    WidgetsCard(ui);
+    ZoomControls(ui);
+    ListCard(ui);
+    RewardPopup(ui);
+    ArtCard(ui);
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include "scenes/mission_scene.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <cstdio>
 #include <string>
 
@@ -10,15 +12,16 @@
 #include "characters/bezier_mover.h"
 #include "characters/character_generic_handler.h"
 #include "characters/characters_ai.h"
-#include "characters/do_not_kill_cafcs.h"
 #include "characters/mission4.h"
 #include "characters/ragdoll.h"
 #include "characters/scene_behaviours.h"
 #include "content/humanoid.h"
+#include "armory/weapons_controller.h"
 #include "content/rifle.h"
 #include "content/shapes.h"
 #include "content/town.h"
 #include "mission/action_bullet.h"
+#include "mission/do_not_kill_cafcs.h"
 #include "mission/general.h"
 #include "mission/player_controller.h"
 #include "mission/raycasting.h"
@@ -31,10 +34,14 @@
 #include "platform/render/effects.h"
 #include "platform/render/environment.h"
 #include "platform/ui/touch_pad.h"
-#include "scenes/mission_parts.h"
+#include "platform/store/preference_store.h"
+#include "scenes/bullet_flight_look.h"
+#include "scenes/mission_parts_local.h"
+#include "scenes/mission_refusal.h"
 #include "scenes/mission_setup.h"
 #include "scenes/ui_builder.h"
 #include "scenes/world_layout.h"
+#include "state/keys.h"
 
 using fs::Vec2;
 using fs::Vec3;
@@ -48,14 +55,18 @@ namespace {
 class MissionBuild : public fs::Component {
 public:
     WorldInfo world;
-    fs::Ref<fs::Object> player, eye, defaultPoint, rifle, muzzle;
+    fs::Ref<fs::Object> player, eye, defaultPoint;
     fs::Ref<Player_Controller> controller;
     fs::Ref<fs::Camera> camera;
     fs::Ref<fs::AudioSource> gunSounds;
     std::vector<fs::Ref<fs::Object>> levels;
     fs::Ref<CharacterGenericHandler> m25, m29_1, m29_2;
     fs::Ref<MissionCompletionScript> completion;
+    /// Each mission's set-up by number, as read (empty: it could not be read whole).
+    std::array<std::optional<MissionSetup>, 31> read;
     std::vector<MissionSetup> setups;
+    /// Why the mission being played cannot be: a damaged town or set-up (empty when it can).
+    std::string refusal;
 };
 
 MissionBuild& Shared(fs::Scene& s) {
@@ -153,21 +164,32 @@ void StageWorld(fs::Scene& s) {
     fs::Object& root = s.Create("MissionScene");
     MissionBuild& b = root.Add<MissionBuild>();
     b.world = BuildWorld(s);
+    // The set-ups are read with the town, so that a mission whose files are damaged is refused
+    // before anything is built for it.
+    fs::Console& console = s.engine().services().console;
+    if (const fs::Assets* assets = s.engine().services().assets)
+        for (int n = 1; n <= 30; ++n) b.read[static_cast<size_t>(n)] = LoadMissionSetup(n, *assets, console);
+    const int n = s.engine().services().prefs.Get(keys::currentmission);
+    if (!b.world.loaded) {
+        b.refusal = "The town's layout is damaged (" + std::string(WorldAsset) +
+                    "). Reinstalling the game puts it right.";
+    } else if (n >= 1 && n <= 30 && !b.read[static_cast<size_t>(n)]) {
+        b.refusal = "Its set-up is damaged (" + MissionSetupAsset(n) +
+                    "). Reinstalling the game puts it right; the other missions can still be played.";
+    }
+    if (!b.refusal.empty()) return;
 
     fs::Environment& env = s.System<fs::Environment>();
     env.fogStart = 160;
     env.fogEnd = 1500;
 
-    // The aim marker the bullet homes on, and the head-shot bell.
-    s.Create("target").SetTag("target");
-    fs::Object& bell = s.Create("headShotSound");
-    bell.SetTag("headshot");
-    bell.Add<fs::AudioSource>().clip = SharedSounds().headshot;
+    BuildAimMarkers(s);
 }
 
 // --- stage 2: the navigation mesh -------------------------------------------------------------------
 
 void StageNavigation(fs::Scene& s) {
+    if (!Shared(s).refusal.empty()) return;
     fs::NavMeshBuildSettings nav;
     nav.boundsMin = {-180, -2, -20};
     nav.boundsMax = {180, 20, 265};
@@ -220,20 +242,26 @@ fs::Template BulletTemplate() {
         whoosh.loop = true;
         whoosh.playOnAwake = true;
 
-        // The follow camera rides just behind and above the bullet.
+        // The follow camera circles the bullet on the unscaled clock, from beside its nose to just
+        // behind it; air streams past it meanwhile.
         fs::Object& follow = s.Create("followCamera", &o);
         follow.SetLocalPosition({0.1f, 0.07f, -0.45f});
         follow.SetLocalRotation(fs::LookRotation(Vec3(0, 0, 3) - Vec3(0.1f, 0.07f, -0.45f)));
+        follow.Add<BulletFollowCamera>();
+        o.Add<BulletSlipstream>();
         auto& fc = follow.Add<fs::Camera>();
+        fc.cullingMask = ~fs::LayerBit(layers::FirstPerson);  // the player's rifle stays out of the shot
         fc.fieldOfView = 34;
         fc.nearClip = 0.02f;
         fc.depth = 5;
         bullet.mainCamera = &follow;
-        // The impact camera watches the hit from the side.
+        // The impact camera watches the hit from the side, then keeps the falling body in frame.
         fs::Object& impact = s.Create("impactCamera", &o);
+        impact.Add<BulletImpactCamera>();
         impact.SetLocalPosition({0.9f, 0.25f, 0.5f});
         impact.SetLocalRotation(fs::LookRotation(Vec3(0, 0, 0.9f) - Vec3(0.9f, 0.25f, 0.5f)));
         auto& ic = impact.Add<fs::Camera>();
+        ic.cullingMask = ~fs::LayerBit(layers::FirstPerson);
         ic.fieldOfView = 45;
         ic.nearClip = 0.02f;
         ic.depth = 6;
@@ -244,14 +272,38 @@ fs::Template BulletTemplate() {
     };
 }
 
-void StageSniper(fs::Scene& s) {
-    MissionBuild& b = Shared(s);
+/// The flash at a rifle's muzzle, hidden until a shot.
+fs::Object& MuzzleFlash(fs::Scene& s, fs::Object& muzzlePoint) {
+    fs::Object& flash = s.Create(Player_Controller::MuzzleFlashName, &muzzlePoint);
+    fs::Mesh m = content::Cone(0.06f, 0.22f, 7, {255, 220, 140, 255});
+    flash.Add<fs::MeshRenderer>(content::Share(std::move(m)), Glowing({1, 0.85f, 0.5f, 1}));
+    flash.SetLocalRotation(fs::Euler(90, 0, 0));
+    flash.SetLocalPosition({0, 0, 0.1f});
+    auto& glow = flash.Add<fs::ParticleBurst>();
+    glow.count = 10;
+    glow.speedMin = 0.5f;
+    glow.speedMax = 2;
+    glow.startSize = 0.12f;
+    glow.spread = 30;
+    glow.lifetime = 0.12f;
+    glow.additive = true;
+    glow.gravity = {0, 0, 0};
+    flash.Hide();
+    return flash;
+}
+
+}  // namespace
+
+fs::Template ExplosionEffect() { return Explosion(); }
+
+SniperParts BuildSniper(fs::Scene& s, Vec3 vantage, float vantageYaw) {
+    SniperParts b;
     const Sounds& snd = SharedSounds();
 
     fs::Object& player = s.Create("Player");
     player.SetTag("Player");
-    player.SetPosition(b.world.vantagePosition);
-    player.SetRotation(fs::Euler(6, b.world.vantageYaw, 0));
+    player.SetPosition(vantage);
+    player.SetRotation(fs::Euler(6, vantageYaw, 0));
     b.player = player;
 
     fs::Object& defaultPoint = s.Create("defaultPoint", &player);
@@ -269,40 +321,29 @@ void StageSniper(fs::Scene& s) {
     b.eye = eye;
     b.camera = cam;
 
-    // The rifle at the hip, right of the eye; its scope marker is where the eye goes when scoped.
-    fs::Object& rifle = content::BuildSniperRifle(s, {.name = "SniperRifle", .model = 1}, &player);
-    rifle.SetLocalPosition({0.17f, -0.2f, 0.32f});
-    rifle.SetLocalRotation(fs::Euler(1.5f, -1.5f, 0));
-    SetLayerDeep(rifle, layers::FirstPerson);
-    b.rifle = rifle;
-    if (fs::Object* muzzlePoint = rifle.FindChild(content::rifle::Muzzle)) {
-        fs::Object& flash = s.Create("muzzleFlash", muzzlePoint);
-        fs::Mesh m = content::Cone(0.06f, 0.22f, 7, {255, 220, 140, 255});
-        flash.Add<fs::MeshRenderer>(content::Share(std::move(m)), Glowing({1, 0.85f, 0.5f, 1}));
-        flash.SetLocalRotation(fs::Euler(90, 0, 0));
-        flash.SetLocalPosition({0, 0, 0.1f});
-        auto& glow = flash.Add<fs::ParticleBurst>();
-        glow.count = 10;
-        glow.speedMin = 0.5f;
-        glow.speedMax = 2;
-        glow.startSize = 0.12f;
-        glow.spread = 30;
-        glow.lifetime = 0.12f;
-        glow.additive = true;
-        glow.gravity = {0, 0, 0};
-        SetLayerDeep(flash, layers::FirstPerson);
-        flash.Hide();
-        b.muzzle = flash;
+    // The nine rifles at the hip, right of the eye, each with its muzzle flash; the weapon
+    // controller shows the equipped one, and the sniper takes up the rifle whose scope marker it
+    // finds (the eye goes there when scoped).
+    fs::Object& hands = s.Create("weapons", &player);
+    hands.SetLocalPosition({0.17f, -0.2f, 0.32f});
+    hands.SetLocalRotation(fs::Euler(1.5f, -1.5f, 0));
+    auto& weapons = hands.Add<WeaponsController>();
+    fs::Object& none = s.Create("noWeapon", &hands);
+    weapons.weapons[0] = none;
+    for (int n = 1; n <= content::RifleModelCount; ++n) {
+        fs::Object& rifle = content::BuildSniperRifle(s, {.name = "SniperRifle" + std::to_string(n), .model = n}, &hands);
+        rifle.Hide();
+        weapons.weapons[static_cast<size_t>(n)] = rifle;
+        if (fs::Object* muzzlePoint = rifle.FindChild(content::rifle::Muzzle)) MuzzleFlash(s, *muzzlePoint);
     }
+    SetLayerDeep(hands, layers::FirstPerson);
 
     auto& controller = player.Add<Player_Controller>();
     b.controller = controller;
-    controller.sniperAnim = rifle.Get<fs::Animation>();
     controller.Camera = cam;
     controller.defaultPoint = defaultPoint;
     controller.zoomedOutCulling = ~0u;
     controller.zoomedInCulling = ~fs::LayerBit(layers::FirstPerson);
-    controller.muzzle = b.muzzle;
     controller.scopingSpeed = 4;
     auto& gun = player.Add<fs::AudioSource>();
     b.gunSounds = gun;
@@ -312,6 +353,7 @@ void StageSniper(fs::Scene& s) {
 
     // Hit detection rides the eye; the bullet starts just ahead of it.
     auto& ray = eye.Add<Raycasting>();
+    b.ray = ray;
     ray.bullet = BulletTemplate();
     fs::Object& bp = s.Create("bulletPoint", &eye);
     bp.SetTag("bp");
@@ -323,6 +365,29 @@ void StageSniper(fs::Scene& s) {
     zoomClicks.zoomSound = zoomSource;
     zoomClicks.zoomIn = snd.zoomIn;
     zoomClicks.zoomOut = snd.zoomOut;
+    return b;
+}
+
+void BuildAimMarkers(fs::Scene& s) {
+    // The aim marker the bullet homes on, and the head-shot bell.
+    s.Create("target").SetTag("target");
+    fs::Object& bell = s.Create("headShotSound");
+    bell.SetTag("headshot");
+    bell.Add<fs::AudioSource>().clip = SharedSounds().headshot;
+}
+
+namespace {
+
+void StageSniper(fs::Scene& s) {
+    MissionBuild& b = Shared(s);
+    if (!b.refusal.empty()) return;
+    const SniperParts sniper = BuildSniper(s, b.world.vantagePosition, b.world.vantageYaw);
+    b.player = sniper.player;
+    b.defaultPoint = sniper.defaultPoint;
+    b.eye = sniper.eye;
+    b.camera = sniper.camera;
+    b.controller = sniper.controller;
+    b.gunSounds = sniper.gunSounds;
 }
 
 // --- stage 4: the thirty missions --------------------------------------------------------------------
@@ -341,12 +406,13 @@ content::HeldItem ItemOf(const std::string& item) {
     if (item == "rifle") return content::HeldItem::Rifle;
     if (item == "phone") return content::HeldItem::Phone;
     if (item == "detonator") return content::HeldItem::Detonator;
+    if (item == "revolver") return content::HeldItem::Revolver;
     return content::HeldItem::None;
 }
 
-/// The body a dead man leaves: the ragdoll, its pool of blood shown by `Ragdoll` (passers-by) or
-/// `RagdollHandler` (targets) once it has fallen, and a splash of blood that faces the player's view
-/// for a moment where the shot struck.
+/// The body a dead man leaves: the ragdoll, and its pool of blood shown by `Ragdoll` (passers-by)
+/// or `RagdollHandler` (targets) once it has fallen, spreading on the ground; the bullet camera's
+/// kill also takes its wound and is thrown by the shot.
 fs::Template BleedingRagdoll(content::RagdollDef def, bool target) {
     def.bloodLift = target ? 0.02f : 0.2f;  // RagdollHandler lays the pool at its marker, Ragdoll 0.2 below
     return [def, target](fs::Scene& s) -> fs::Object& {
@@ -362,28 +428,52 @@ fs::Template BleedingRagdoll(content::RagdollDef def, bool target) {
             r.blood = pool;
             r.bloodPoint = mark;
         }
-        fs::Object& splash = s.Create("bloodSplash", &body);
-        splash.SetLocalPosition({0, 1.3f, 0});
-        static const fs::MeshRef splat = [] {
-            fs::Mesh m;
-            content::Append(m, content::Cylinder(0.22f, 0.004f, 9, {150, 12, 14, 255}), fs::Vec3(0), fs::Euler(90, 0, 0));
-            content::Append(m, content::Cylinder(0.12f, 0.006f, 7, {110, 4, 6, 255}), {0.08f, 0.06f, -0.003f},
-                            fs::Euler(90, 0, 0));
-            return content::Share(std::move(m));
-        }();
-        splash.Add<fs::MeshRenderer>(splat, Glowing({0.55f, 0.04f, 0.05f, 1}));
-        splash.Add<BillBoard>();
-        splash.Add<AutoDestroy>();
+        if (pool) pool->Add<BloodSpread>();
+        body.Add<BulletWound>();
         return body;
     };
 }
 
-struct CharacterBuild {
-    fs::Object* root = nullptr;
-    CharacterGenericHandler* target = nullptr;
-};
+}  // namespace
 
-CharacterBuild BuildCharacter(fs::Scene& s, fs::Object& level, const CharacterSetup& c) {
+void AttachPath(fs::Scene& s, fs::Object& level, fs::Object& o, const CharacterSetup& c) {
+    if (!c.path) return;
+    fs::Object& waypoints = s.Create(c.name + "Path", &level);
+    auto& list = waypoints.Add<AIWayPoints>();
+    list.waypoints = c.path->waypoints;
+    // The builder turns a reversed list itself, so the walker starts on the path he walks.
+    if (c.path->reverse) std::reverse(list.waypoints.begin(), list.waypoints.end());
+    list.check = false;
+    auto& mover = o.Add<BezierMover>();
+    mover.waypointscontainer = list;
+    mover.tangentLengths = c.path->tangentLengths;
+    mover.speed = c.path->speed;
+    mover.time = c.path->startTime;
+    mover.SetEnabled(c.path->moving);
+    if (c.path->moving) {
+        // Stand on the path where the walk begins, facing along it.
+        const Vec3 start = mover.PointAt(c.path->startTime);
+        o.SetPosition(start);
+        o.LookAt(mover.PointAt(c.path->startTime + 0.01f));
+    }
+}
+
+CharacterGenericHandler::MissionRule ArrivalRuleOf(const std::optional<ArrivalSetup>& a) {
+    // A region level's rule; a character without one has none (never the chapter's table).
+    if (!a) return {0, false, false, "", "", false};
+    // The rule row keeps its words as the game's literals; the set-up's were checked against them.
+    static const char* const words[] = {"", "idle", "talking", "running", "walking", "work", "shoot", "Idle", "walk",
+                                        "run", "kneel", "rifleidle", "riflewalk", "riflerun"};
+    auto literal = [](const std::string& w) -> const char* {
+        for (const char* known : words)
+            if (w == known) return known;
+        return "";
+    };
+    return {a->radius, a->stop, a->fail, literal(a->state), literal(a->fadeTo), a->stopClips, a->raisesAlarm};
+}
+
+CharacterBuild BuildCharacter(fs::Scene& s, fs::Object& level, const CharacterSetup& c, bool regionLevel) {
+    if (c.body != CharacterSetup::Body::Humanoid) return BuildRegionBody(s, level, c);
     content::HumanoidDef def;
     def.name = c.name;
     def.role = RoleOf(c.look);
@@ -399,26 +489,7 @@ CharacterBuild BuildCharacter(fs::Scene& s, fs::Object& level, const CharacterSe
     o.SetLocalPosition(c.position);
     o.SetLocalRotation(fs::Euler(0, c.yaw, 0));
 
-    if (c.path) {
-        fs::Object& waypoints = s.Create(c.name + "Path", &level);
-        auto& list = waypoints.Add<AIWayPoints>();
-        list.waypoints = c.path->waypoints;
-        // The builder turns a reversed list itself, so the walker starts on the path he walks.
-        if (c.path->reverse) std::reverse(list.waypoints.begin(), list.waypoints.end());
-        list.check = false;
-        auto& mover = o.Add<BezierMover>();
-        mover.waypointscontainer = list;
-        mover.tangentLengths = c.path->tangentLengths;
-        mover.speed = c.path->speed;
-        mover.time = c.path->startTime;
-        mover.SetEnabled(c.path->moving);
-        if (c.path->moving) {
-            // Stand on the path where the walk begins, facing along it.
-            const Vec3 start = mover.PointAt(c.path->startTime);
-            o.SetPosition(start);
-            o.LookAt(mover.PointAt(c.path->startTime + 0.01f));
-        }
-    }
+    AttachPath(s, level, o, c);
 
     content::RagdollDef ragdoll;
     ragdoll.look = def;
@@ -435,6 +506,7 @@ CharacterBuild BuildCharacter(fs::Scene& s, fs::Object& level, const CharacterSe
             h.releventState = c.state;
             h.destination = c.destination;
             h.destination2 = c.destination2;
+            if (regionLevel) h.arrivalRule = ArrivalRuleOf(c.arrival);
             h.lookingDirection = c.lookingDirection.value_or(Vec3(0, 21.7f, 5.5f));
             h.thisRagdoll = BleedingRagdoll(ragdoll, true);
             if (c.dropsGun) h.gun = DroppedRifle();
@@ -473,24 +545,24 @@ CharacterBuild BuildCharacter(fs::Scene& s, fs::Object& level, const CharacterSe
     return built;
 }
 
-fs::Object& BuildLevel(fs::Scene& s, fs::Object& parent, const MissionSetup& m, MissionBuild& b) {
-    fs::Object& level = s.Create("mission" + std::to_string(m.number) + "Setup", &parent);
-    std::map<std::string, CharacterBuild> people;
-    for (const CharacterSetup& c : m.characters) people[c.name] = BuildCharacter(s, level, c);
-    if (MissionCompletionScript* done = b.completion.get()) {
-        auto& list = done->missionChar[static_cast<size_t>(m.number)];
+fs::Ref<CharacterGenericHandler> LevelParts::Target(const std::string& name) const {
+    auto it = people.find(name);
+    return it == people.end() ? fs::Ref<CharacterGenericHandler>() : fs::Ref<CharacterGenericHandler>(it->second.target);
+}
+
+LevelParts BuildLevel(fs::Scene& s, fs::Object& parent, const MissionSetup& m, MissionCompletionScript* completion) {
+    const std::string prefix = m.region ? "level" : "mission";
+    fs::Object& level = s.Create(prefix + std::to_string(m.number) + "Setup", &parent);
+    LevelParts parts;
+    parts.root = level;
+    std::map<std::string, CharacterBuild>& people = parts.people;
+    for (const CharacterSetup& c : m.characters) people[c.name] = BuildCharacter(s, level, c, m.region != 0);
+    if (completion) {
+        auto& list = completion->missionChar[static_cast<size_t>(m.number)];
         for (const std::string& name : m.completionTargets)
             if (CharacterGenericHandler* h = people[name].target) list.push_back(h);
     }
-    auto handler = [&](const std::string& name) -> fs::Ref<CharacterGenericHandler> {
-        auto it = people.find(name);
-        return it == people.end() ? fs::Ref<CharacterGenericHandler>() : fs::Ref<CharacterGenericHandler>(it->second.target);
-    };
-    if (m.number == 25) b.m25 = handler(m.m25);
-    if (m.number == 29) {
-        b.m29_1 = handler(m.m29_1);
-        b.m29_2 = handler(m.m29_2);
-    }
+    auto handler = [&](const std::string& name) { return parts.Target(name); };
     if (m.bomb) {
         fs::Object& crate = s.Create("crate", &level);
         crate.SetLocalPosition(m.bomb->crate);
@@ -499,6 +571,8 @@ fs::Object& BuildLevel(fs::Scene& s, fs::Object& parent, const MissionSetup& m, 
         fs::Object& bomb = s.Create("Mission4", &level);
         bomb.SetLocalPosition(m.bomb->crate);
         auto& set = bomb.Add<Mission4>();
+        parts.bomb = set;
+        set.runsOff = m.bomb->runsOff;
         set.character = handler(m.bomb->worker);
         set.crate = crate;
         set.explosion = Explosion();
@@ -524,17 +598,19 @@ fs::Object& BuildLevel(fs::Scene& s, fs::Object& parent, const MissionSetup& m, 
         }
     }
     level.Hide();  // every set-up waits hidden; the controller shows the one being played
-    return level;
+    return parts;
 }
+
+namespace {
 
 void StageMissions(fs::Scene& s) {
     MissionBuild& b = Shared(s);
-    fs::Console& console = s.engine().services().console;
+    if (!b.refusal.empty()) return;
     fs::Object& scripts = s.Create("missionScripts");
     b.completion = scripts.Add<MissionCompletionScript>();
     fs::Object& levels = s.Create("levels");
     for (int n = 1; n <= 30; ++n) {
-        std::optional<MissionSetup> m = LoadMissionSetup(n, console);
+        std::optional<MissionSetup>& m = b.read[static_cast<size_t>(n)];
         if (!m) {
             // A set-up that cannot be read shows nothing rather than something broken.
             fs::Object& empty = s.Create("mission" + std::to_string(n) + "Setup", &levels);
@@ -542,7 +618,13 @@ void StageMissions(fs::Scene& s) {
             b.levels.push_back(empty);
             continue;
         }
-        b.levels.push_back(BuildLevel(s, levels, *m, b));
+        const LevelParts level = BuildLevel(s, levels, *m, b.completion.get());
+        if (m->number == 25) b.m25 = level.Target(m->m25);
+        if (m->number == 29) {
+            b.m29_1 = level.Target(m->m29_1);
+            b.m29_2 = level.Target(m->m29_2);
+        }
+        b.levels.push_back(level.root);
         b.setups.push_back(std::move(*m));
     }
 }
@@ -556,6 +638,10 @@ std::vector<fs::SceneStage> MissionSceneStages() {
         StageMissions,
         [](fs::Scene& s) {
             MissionBuild& b = Shared(s);
+            if (!b.refusal.empty()) {
+                BuildMissionRefusal(s, s.engine().services().prefs.Get(keys::currentmission), b.refusal);
+                return;
+            }
             MissionSceneParts parts;
             parts.player = b.player;
             parts.eye = b.eye;

@@ -1,84 +1,19 @@
 #include "scenes/mission_setup.h"
 
 #include <cstdio>
-#include <fstream>
-#include <nlohmann/json.hpp>
-#include <sstream>
+#include <set>
 
+#include "campaign/region_catalogue.h"
+#include "mission/raycasting.h"
+#include "platform/assets/assets.h"
 #include "platform/console/console.h"
-#include "platform/paths/paths.h"
+#include "scenes/field_reader.h"
 
 using nlohmann::json;
 
 namespace {
 
-/// Reads fields of one JSON object, remembering the first fault with the field's full name.
-class Reader {
-public:
-    explicit Reader(std::string& fault) : fault_(fault) {}
-
-    bool ok() const { return fault_.empty(); }
-    void Fail(const std::string& field, const std::string& what) {
-        if (fault_.empty()) fault_ = "field \"" + field + "\": " + what;
-    }
-
-    const json* Get(const json& obj, const std::string& at, const char* key, bool required) {
-        if (!obj.is_object()) {
-            Fail(at, "expected an object");
-            return nullptr;
-        }
-        auto it = obj.find(key);
-        if (it == obj.end() || it->is_null()) {
-            if (required) Fail(Join(at, key), "missing");
-            return nullptr;
-        }
-        return &*it;
-    }
-    static std::string Join(const std::string& at, const std::string& key) { return at.empty() ? key : at + "." + key; }
-
-    std::string String(const json& obj, const std::string& at, const char* key, std::string fallback = "") {
-        const json* v = Get(obj, at, key, false);
-        if (!v) return fallback;
-        if (!v->is_string()) {
-            Fail(Join(at, key), "expected text");
-            return fallback;
-        }
-        return v->get<std::string>();
-    }
-    float Number(const json& obj, const std::string& at, const char* key, float fallback, bool required = false) {
-        const json* v = Get(obj, at, key, required);
-        if (!v) return fallback;
-        if (!v->is_number()) {
-            Fail(Join(at, key), "expected a number");
-            return fallback;
-        }
-        return v->get<float>();
-    }
-    bool Bool(const json& obj, const std::string& at, const char* key, bool fallback) {
-        const json* v = Get(obj, at, key, false);
-        if (!v) return fallback;
-        if (!v->is_boolean()) {
-            Fail(Join(at, key), "expected true or false");
-            return fallback;
-        }
-        return v->get<bool>();
-    }
-    std::optional<fs::Vec3> Point(const json& v, const std::string& field) {
-        if (!v.is_array() || v.size() != 3 || !v[0].is_number() || !v[1].is_number() || !v[2].is_number()) {
-            Fail(field, "expected [x, y, z]");
-            return std::nullopt;
-        }
-        return fs::Vec3(v[0].get<float>(), v[1].get<float>(), v[2].get<float>());
-    }
-    std::optional<fs::Vec3> Point(const json& obj, const std::string& at, const char* key, bool required) {
-        const json* v = Get(obj, at, key, required);
-        if (!v) return std::nullopt;
-        return Point(*v, Join(at, key));
-    }
-
-private:
-    std::string& fault_;
-};
+using Reader = FieldReader;
 
 std::optional<PathSetup> ReadPath(Reader& r, const json& p, const std::string& at) {
     PathSetup path;
@@ -91,15 +26,42 @@ std::optional<PathSetup> ReadPath(Reader& r, const json& p, const std::string& a
     for (size_t i = 0; i < points->size(); ++i)
         if (auto pt = r.Point((*points)[i], Reader::Join(at, "waypoints[" + std::to_string(i) + "]")))
             path.waypoints.push_back(*pt);
-    path.tangentLengths = r.Number(p, at, "tangentLengths", path.tangentLengths);
+    path.tangentLengths = r.Number(p, at, "tangentLengths", path.tangentLengths, ranges::Length);
     path.reverse = r.Bool(p, at, "reverse", false);
-    path.speed = r.Number(p, at, "speed", path.speed);
+    path.speed = r.Number(p, at, "speed", path.speed, {0, 100});
     path.moving = r.Bool(p, at, "moving", true);
-    path.startTime = r.Number(p, at, "startTime", 0);
+    // A waypoint index and a fraction: somewhere along the list.
+    path.startTime = r.Number(p, at, "startTime", 0, {0, static_cast<double>(points->size())});
     return path;
 }
 
-std::optional<CharacterSetup> ReadCharacter(Reader& r, const json& c, const std::string& at) {
+/// The state words a character plays, and the clips an arrival rule may fade to.
+constexpr const char* StateWords[] = {"", "idle", "talking", "running", "walking", "work", "shoot"};
+constexpr const char* FadeClips[] = {"", "idle", "Idle", "talking", "walk", "run", "work", "shoot", "kneel",
+                                     "rifleidle", "riflewalk", "riflerun"};
+
+template <size_t N>
+bool OneOf(const std::string& word, const char* const (&words)[N]) {
+    for (const char* w : words)
+        if (word == w) return true;
+    return false;
+}
+
+std::optional<ArrivalSetup> ReadArrival(Reader& r, const json& a, const std::string& at) {
+    ArrivalSetup rule;
+    rule.radius = r.Number(a, at, "radius", rule.radius, {0, 100}, true);
+    rule.stop = r.Bool(a, at, "stop", false);
+    rule.fail = r.Bool(a, at, "fail", false);
+    rule.state = r.String(a, at, "state");
+    if (!OneOf(rule.state, StateWords)) r.Fail(Reader::Join(at, "state"), "\"" + rule.state + "\" is not a state word");
+    rule.fadeTo = r.String(a, at, "fadeTo");
+    if (!OneOf(rule.fadeTo, FadeClips)) r.Fail(Reader::Join(at, "fadeTo"), "\"" + rule.fadeTo + "\" is not a clip");
+    rule.stopClips = r.Bool(a, at, "stopClips", false);
+    rule.raisesAlarm = r.Bool(a, at, "raisesAlarm", false);
+    return rule;
+}
+
+std::optional<CharacterSetup> ReadCharacter(Reader& r, const json& c, const std::string& at, bool regionLevel) {
     CharacterSetup ch;
     ch.name = r.String(c, at, "name");
     if (ch.name.empty()) r.Fail(Reader::Join(at, "name"), "missing");
@@ -112,23 +74,91 @@ std::optional<CharacterSetup> ReadCharacter(Reader& r, const json& c, const std:
         ch.kind = CharacterSetup::Kind::Wanderer;
     else
         r.Fail(Reader::Join(at, "kind"), "expected target, civilian or wanderer, not \"" + kind + "\"");
-    ch.characterClass = static_cast<int>(r.Number(c, at, "characterClass", 1));
+    ch.characterClass = r.Whole(c, at, "characterClass", 1, {1, 2});
     ch.soldierType = r.String(c, at, "soldierType");
     ch.state = r.String(c, at, "state");
     ch.look = r.String(c, at, "look", "civilian");
-    ch.clothes = static_cast<int>(r.Number(c, at, "clothes", 0));
+    ch.clothes = r.Whole(c, at, "clothes", 0, ranges::Variant);
     ch.item = r.String(c, at, "item");
     ch.dropsGun = r.Bool(c, at, "dropsGun", false);
-    ch.yaw = r.Number(c, at, "yaw", 0);
-    ch.wanderRadius = r.Number(c, at, "wanderRadius", ch.wanderRadius);
+    ch.yaw = r.Number(c, at, "yaw", 0, ranges::Angle);
+    ch.wanderRadius = r.Number(c, at, "wanderRadius", ch.wanderRadius, ranges::Length);
     if (const json* p = r.Get(c, at, "path", false)) ch.path = ReadPath(r, *p, Reader::Join(at, "path"));
     if (auto pos = r.Point(c, at, "position", !ch.path)) ch.position = *pos;
     if (ch.path && !c.contains("position") && !ch.path->waypoints.empty()) ch.position = ch.path->waypoints.front();
     ch.destination = r.Point(c, at, "destination", false);
     ch.destination2 = r.Point(c, at, "destination2", false);
     ch.lookingDirection = r.Point(c, at, "lookingDirection", false);
+    // What only a region level's characters say; a chapter-1 mission takes them from its tables.
+    for (const char* key : {"body", "arrival", "hits"})
+        if (!regionLevel && c.is_object() && c.contains(key))
+            r.Fail(Reader::Join(at, key), "only a region level's set-up says this");
+    const std::string body = r.String(c, at, "body", "humanoid");
+    if (body == "barrel")
+        ch.body = CharacterSetup::Body::Barrel;
+    else if (body == "drone")
+        ch.body = CharacterSetup::Body::Drone;
+    else if (body == "truck")
+        ch.body = CharacterSetup::Body::Truck;
+    else if (body != "humanoid")
+        r.Fail(Reader::Join(at, "body"), "expected humanoid, barrel, drone or truck, not \"" + body + "\"");
+    if (ch.body != CharacterSetup::Body::Humanoid) {
+        // No state words for a barrel or a machine: it does what its path says, and dies.
+        ch.characterClass = 0;
+        if (ch.kind != CharacterSetup::Kind::Target) r.Fail(Reader::Join(at, "body"), "only a target is a " + body);
+    }
+    if (const json* a = r.Get(c, at, "arrival", false)) ch.arrival = ReadArrival(r, *a, Reader::Join(at, "arrival"));
+    ch.hits = r.Whole(c, at, "hits", 1, {1, 10});
     if (!r.ok()) return std::nullopt;
     return ch;
+}
+
+/// A set-up the mission can end with: as many completion targets as hit detection counts alive at
+/// the start, each one a target (only targets are counted down when they die), none twice, and
+/// the marked enemies that end enemy fire in missions 25 and 29 among the targets. A region level
+/// counts its own targets: every one of them must be a completion target, since each death counts
+/// one down.
+void CheckComplete(Reader& r, const MissionSetup& m) {
+    int want = Raycasting::TargetsFor(m.number);
+    if (m.region != 0) {
+        want = 0;
+        for (const CharacterSetup& c : m.characters)
+            if (c.kind == CharacterSetup::Kind::Target) ++want;
+        if (want == 0) r.Fail("characters", "a level with no target could never be won");
+    }
+    const auto& targets = m.completionTargets;
+    if (static_cast<int>(targets.size()) != want)
+        r.Fail("completionTargets", "names " + std::to_string(targets.size()) + " targets, " +
+                                        (m.region ? "the level" : "mission " + std::to_string(m.number)) + " has " +
+                                        std::to_string(want));
+    std::set<std::string> seen;
+    for (size_t i = 0; i < targets.size(); ++i) {
+        const std::string field = "completionTargets[" + std::to_string(i) + "]";
+        if (m.Find(targets[i])->kind != CharacterSetup::Kind::Target) r.Fail(field, "\"" + targets[i] + "\" is not a target");
+        if (!seen.insert(targets[i]).second) r.Fail(field, "\"" + targets[i] + "\" is named twice");
+    }
+    auto marked = [&](const char* key, const std::string& name, bool needed) {
+        if (name.empty()) {
+            if (needed) r.Fail(key, "missing");
+        } else if (m.Find(name)->kind != CharacterSetup::Kind::Target) {
+            r.Fail(key, "\"" + name + "\" is not a target");
+        }
+    };
+    marked("m25", m.m25, m.region == 0 && m.number == 25);
+    marked("m29_1", m.m29_1, m.region == 0 && m.number == 29);
+    marked("m29_2", m.m29_2, m.region == 0 && m.number == 29);
+    if (!r.ok() || m.region == 0) return;
+    // A region level's set pieces must be able to play out.
+    for (size_t i = 0; i < m.characters.size(); ++i)
+        if (m.characters[i].hits > 1 && want != 1)
+            // Only the last target goes to the bullet camera; with others alive a hit kills at once.
+            r.Fail("characters[" + std::to_string(i) + "].hits", "a target that takes several hits must be the only one");
+    if (m.singleShot && want != 1) r.Fail("singleShot", "one shot can only win a level with one target");
+    if (m.helicopter) {
+        const CharacterSetup* p = m.Find(m.helicopter->passenger);
+        if (!p || p->kind != CharacterSetup::Kind::Target)
+            r.Fail("helicopter.passenger", "\"" + m.helicopter->passenger + "\" is not a target");
+    }
 }
 
 }  // namespace
@@ -142,19 +172,36 @@ const CharacterSetup* MissionSetup::Find(const std::string& name) const {
 std::optional<MissionSetup> ParseMissionSetup(const std::string& text, const std::string& source, fs::Console& console) {
     const json doc = json::parse(text, nullptr, /*allow_exceptions=*/false);
     if (doc.is_discarded()) {
-        console.Warning(source, "not readable as JSON; the mission shows no set-up");
+        console.Warning(source, "not readable as JSON (cut short or damaged); the mission cannot be played");
         return std::nullopt;
     }
-    std::string fault;
-    Reader r(fault);
+    Reader r;
     MissionSetup m;
-    m.number = static_cast<int>(r.Number(doc, "", "mission", 0, true));
+    if (doc.is_object() && doc.contains("region")) {
+        const std::string word = r.String(doc, "", "region");
+        const Region* region = RegionByWord(word);
+        if (!region || region->levelCount() == 0) {
+            r.Fail("region", "\"" + word + "\" is not a region with levels");
+        } else {
+            m.region = region->number;
+            m.number = r.Whole(doc, "", "level", 0, {1, static_cast<double>(region->levelCount())}, true);
+        }
+    } else {
+        m.number = r.Whole(doc, "", "mission", 0, {1, 30}, true);
+    }
+    for (const char* key : {"enemyFire", "hitDamage", "singleShot", "helicopter"})
+        if (m.region == 0 && doc.is_object() && doc.contains(key)) r.Fail(key, "only a region level's set-up says this");
+    m.enemyFire = r.Bool(doc, "", "enemyFire", false);
+    m.hitDamage = r.Number(doc, "", "hitDamage", m.hitDamage, {0, 100});
+    m.singleShot = r.Bool(doc, "", "singleShot", false);
 
     if (const json* chars = r.Get(doc, "", "characters", true)) {
         if (!chars->is_array()) r.Fail("characters", "expected a list");
         for (size_t i = 0; r.ok() && chars->is_array() && i < chars->size(); ++i)
-            if (auto ch = ReadCharacter(r, (*chars)[i], "characters[" + std::to_string(i) + "]"))
+            if (auto ch = ReadCharacter(r, (*chars)[i], "characters[" + std::to_string(i) + "]", m.region != 0)) {
+                if (m.Find(ch->name)) r.Fail("characters[" + std::to_string(i) + "].name", "\"" + ch->name + "\" is taken");
                 m.characters.push_back(std::move(*ch));
+            }
     }
     if (const json* targets = r.Get(doc, "", "completionTargets", true)) {
         if (!targets->is_array()) r.Fail("completionTargets", "expected a list of names");
@@ -179,13 +226,24 @@ std::optional<MissionSetup> ParseMissionSetup(const std::string& text, const std
         if (!m.Find(bomb.worker)) r.Fail("bomb.worker", "no character is named \"" + bomb.worker + "\"");
         if (auto p = r.Point(*b, "bomb", "crate", true)) bomb.crate = *p;
         bomb.escape = r.Point(*b, "bomb", "escape", false);
+        if (b->is_object() && b->contains("runsOff")) {
+            if (m.region == 0) r.Fail("bomb.runsOff", "only a region level's set-up says this");
+            bomb.runsOff = r.Bool(*b, "bomb", "runsOff", false);
+        }
         m.bomb = bomb;
+    }
+    if (const json* h = r.Get(doc, "", "helicopter", false)) {
+        HelicopterSetup heli;
+        if (auto p = r.Point(*h, "helicopter", "at", true)) heli.at = *p;
+        heli.yaw = r.Number(*h, "helicopter", "yaw", 0, ranges::Angle);
+        heli.passenger = r.String(*h, "helicopter", "passenger");
+        m.helicopter = heli;
     }
     if (const json* c = r.Get(doc, "", "bossCar", false)) {
         BossCarSetup car;
         if (auto p = r.Point(*c, "bossCar", "start", true)) car.start = *p;
         if (auto p = r.Point(*c, "bossCar", "stop", true)) car.stop = *p;
-        car.yaw = r.Number(*c, "bossCar", "yaw", 0);
+        car.yaw = r.Number(*c, "bossCar", "yaw", 0, ranges::Angle);
         car.client = r.String(*c, "bossCar", "client");
         if (!m.Find(car.client)) r.Fail("bossCar.client", "no character is named \"" + car.client + "\"");
         m.bossCar = car;
@@ -195,34 +253,75 @@ std::optional<MissionSetup> ParseMissionSetup(const std::string& text, const std
         for (size_t i = 0; r.ok() && intro->is_array() && i < intro->size(); ++i) {
             const std::string at = "intro[" + std::to_string(i) + "]";
             IntroKey k;
-            k.time = r.Number((*intro)[i], at, "time", 0, true);
+            k.time = r.Number((*intro)[i], at, "time", 0, {0, 600}, true);
             if (auto p = r.Point((*intro)[i], at, "position", true)) k.position = *p;
             if (auto p = r.Point((*intro)[i], at, "lookAt", true)) k.lookAt = *p;
             m.intro.push_back(k);
         }
     }
+    if (r.ok()) CheckComplete(r, m);
     if (!r.ok()) {
-        console.Warning(source, fault + "; the mission shows no set-up");
+        console.Warning(source, r.fault() + (m.region ? "; the level cannot be played" : "; the mission cannot be played"));
         return std::nullopt;
     }
     return m;
 }
 
-std::optional<MissionSetup> LoadMissionSetup(int mission, fs::Console& console) {
+std::string MissionSetupAsset(int mission) {
     char name[32];
-    std::snprintf(name, sizeof name, "m%02d.json", mission);
-    const std::string path = fs::AssetDir() + "/missions/" + name;
-    std::ifstream in(path);
-    if (!in) {
-        console.Warning(path, "cannot be read; the mission shows no set-up");
+    std::snprintf(name, sizeof name, "missions/m%02d.json", mission);
+    return name;
+}
+
+std::string RegionLevelSetupAsset(int region, int level) {
+    const Region* r = RegionOf(region);
+    char name[64];
+    std::snprintf(name, sizeof name, "regions/%s/level%02d.json", r ? std::string(r->lockWord).c_str() : "none", level);
+    return name;
+}
+
+std::string RegionWorldAsset(int region) {
+    const Region* r = RegionOf(region);
+    return "regions/" + std::string(r ? r->lockWord : "none") + "/world.json";
+}
+
+std::optional<MissionSetup> LoadRegionLevelSetup(int region, int level, const fs::Assets& assets, fs::Console& console) {
+    const std::string name = RegionLevelSetupAsset(region, level);
+    const std::string path = assets.Where(name);
+    std::string fault;
+    const std::optional<std::string> text = assets.Read(name, fault);
+    if (!text) {
+        console.Warning(path, "cannot be read (" + fault + "); the level cannot be played");
         return std::nullopt;
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    auto setup = ParseMissionSetup(ss.str(), path, console);
+    if (!json::accept(*text)) {
+        console.Warning(path, "not readable as JSON (cut short or damaged); the level cannot be played");
+        return std::nullopt;
+    }
+    auto setup = ParseMissionSetup(*text, path, console);
+    if (setup && (setup->region != region || setup->number != level)) {
+        const Region* r = RegionOf(region);
+        console.Warning(path, "says it is not level " + std::to_string(level) + " of the " +
+                                  (r ? std::string(r->lockWord) : std::string("region")) +
+                                  "; the level cannot be played");
+        return std::nullopt;
+    }
+    return setup;
+}
+
+std::optional<MissionSetup> LoadMissionSetup(int mission, const fs::Assets& assets, fs::Console& console) {
+    const std::string name = MissionSetupAsset(mission);
+    const std::string path = assets.Where(name);
+    std::string fault;
+    const std::optional<std::string> text = assets.Read(name, fault);
+    if (!text) {
+        console.Warning(path, "cannot be read (" + fault + "); the mission cannot be played");
+        return std::nullopt;
+    }
+    auto setup = ParseMissionSetup(*text, path, console);
     if (setup && setup->number != mission) {
         console.Warning(path, "field \"mission\": says " + std::to_string(setup->number) + ", expected " +
-                                  std::to_string(mission) + "; the mission shows no set-up");
+                                  std::to_string(mission) + "; the mission cannot be played");
         return std::nullopt;
     }
     return setup;

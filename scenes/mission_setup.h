@@ -1,7 +1,10 @@
 #pragma once
-// A chapter-1 mission's set-up as the level designers write it in assets/missions/mNN.json: its
-// people (targets, civilians and hostages, wanderers) with their looks, paths and destinations,
-// its completion targets, and the set pieces that some missions stage.
+// A mission's set-up as the level designers write it: a chapter-1 mission's in
+// assets/missions/mNN.json, a region level's in assets/regions/<region>/levelNN.json. Its people
+// (targets, civilians and hostages, wanderers) with their looks, paths and destinations, its
+// completion targets, and the set pieces that some missions stage. A region level also says what
+// its chapter-1 counterpart takes from the rules' tables: each target's arrival rule, whether its
+// enemies fire back, and its own set pieces (barrels, drones, a truck, a helicopter, one shot).
 
 #include <optional>
 #include <string>
@@ -10,6 +13,7 @@
 #include "platform/core/math.h"
 
 namespace fs {
+class Assets;
 class Console;
 }
 
@@ -22,8 +26,21 @@ struct PathSetup {
     float startTime = 0;    ///< where on the path the person starts (waypoint index and fraction)
 };
 
+/// A region level's arrival rule for one character (a chapter-1 mission's come from its table).
+struct ArrivalSetup {
+    float radius = 1;
+    bool stop = false, fail = false;
+    std::string state;   ///< the state word it switches to ("" = keep it)
+    std::string fadeTo;  ///< a clip to cross-fade to ("" = none)
+    bool stopClips = false;
+    bool raisesAlarm = false;  ///< the alarm goes up every frame, wherever the character is
+};
+
 struct CharacterSetup {
     enum class Kind { Target, Civilian, Wanderer };
+    /// What a region level's target is when it is not a man: a red barrel, a drone, a truck with
+    /// a red barrel on its bed. They have no state words (class 0) and leave a wreck when they die.
+    enum class Body { Humanoid, Barrel, Drone, Truck };
     std::string name;
     Kind kind = Kind::Target;
     int characterClass = 1;      ///< 1 unarmed, 2 armed soldier
@@ -40,6 +57,9 @@ struct CharacterSetup {
     std::optional<fs::Vec3> destination2;
     std::optional<fs::Vec3> lookingDirection;
     float wanderRadius = 12;
+    Body body = Body::Humanoid;
+    std::optional<ArrivalSetup> arrival;
+    int hits = 1;  ///< bullet-camera hits it takes (the train yard's boss takes three)
 };
 
 struct IntroKey {
@@ -53,6 +73,15 @@ struct BombSetup {
     fs::Vec3 crate{0};     ///< where the crate stands
     /// The "wtf" point the worker runs off to (missions 4 and 11); elsewhere the bomb goes off.
     std::optional<fs::Vec3> escape;
+    /// A region level's choice: he runs off (true) or the bomb goes off (false).
+    std::optional<bool> runsOff;
+};
+
+/// A helicopter on its pad that a target boards (a region level).
+struct HelicopterSetup {
+    fs::Vec3 at{0};
+    float yaw = 0;
+    std::string passenger;  ///< the target it waits for
 };
 
 struct BossCarSetup {
@@ -63,7 +92,8 @@ struct BossCarSetup {
 };
 
 struct MissionSetup {
-    int number = 0;
+    int number = 0;  ///< the mission, or the level of a region
+    int region = 0;  ///< 0 for a chapter-1 mission; a region level's "selectedregion" value
     std::vector<CharacterSetup> characters;
     /// Names of the characters that must die, in the completion script's order.
     std::vector<std::string> completionTargets;
@@ -73,12 +103,27 @@ struct MissionSetup {
     std::optional<BossCarSetup> bossCar;
     /// The intro's camera flight over the mission's area.
     std::vector<IntroKey> intro;
+    // A region level's own rules.
+    bool enemyFire = false;  ///< the alarm starts enemy fire
+    float hitDamage = 15;    ///< health one enemy hit takes
+    bool singleShot = false;  ///< won only by one shot: a miss fails it
+    std::optional<HelicopterSetup> helicopter;
 
     const CharacterSetup* Find(const std::string& name) const;
 };
 
-/// Reads a set-up from JSON text. On any fault it writes one console line naming `source` and the
-/// field, and answers std::nullopt: the mission then shows no set-up rather than a broken one.
+/// Reads a set-up from JSON text. On any fault (a field missing, of the wrong kind or out of its
+/// range, or a set-up the mission could never end with) it writes one console line naming `source`
+/// and the field, and answers std::nullopt: that mission is not played rather than played broken.
 std::optional<MissionSetup> ParseMissionSetup(const std::string& text, const std::string& source, fs::Console& console);
-/// Reads assets/missions/mNN.json (NN = two digits).
-std::optional<MissionSetup> LoadMissionSetup(int mission, fs::Console& console);
+/// The asset that holds mission `mission`'s set-up: "missions/mNN.json" (NN = two digits).
+std::string MissionSetupAsset(int mission);
+/// Reads mission `mission`'s set-up from `assets`.
+std::optional<MissionSetup> LoadMissionSetup(int mission, const fs::Assets& assets, fs::Console& console);
+
+/// The asset that holds level `level` of region `region`: "regions/trainyard/level03.json".
+std::string RegionLevelSetupAsset(int region, int level);
+/// The asset that lays out region `region`'s world: "regions/trainyard/world.json".
+std::string RegionWorldAsset(int region);
+/// Reads level `level` of region `region` from `assets`, with the same checks and console lines.
+std::optional<MissionSetup> LoadRegionLevelSetup(int region, int level, const fs::Assets& assets, fs::Console& console);

@@ -4,6 +4,7 @@
 #include "platform/core/keep_across_loads.h"
 #include "platform/core/scene_manager.h"
 #include "scenes/advert_card.h"
+#include "scenes/armory_scenes.h"
 #include "scenes/humanoid_parade.h"
 #include "services/admob_ads_manager.h"
 #include "services/fire_base_init.h"
@@ -11,6 +12,7 @@
 #include "scenes/frontend_scenes.h"
 #include "scenes/gallery.h"
 #include "scenes/mission_scene.h"
+#include "scenes/region_scenes.h"
 #include "services/game_analytics_init.h"
 #include "services/test_ads_calling.h"
 #include "state/build_settings.h"
@@ -19,6 +21,9 @@
 void BuildServiceObjects(fs::Scene& scene) {
     // Made once: a later visit to the boot scene finds them kept from the first one.
     if (FireBaseInit::instance && AdmobAdsManager::Instance) return;
+    // One build scope: every part is made and every field set before any of them wakes up and
+    // moves to the scene of objects kept across loads.
+    scene.BeginBuild();
     fs::Object& analytics = scene.Create("Analytics");
     analytics.Add<fs::KeepAcrossLoads>();
     scene.Create("GameAnalytics", &analytics).Add<GameAnalyticsInit>();
@@ -36,6 +41,7 @@ void BuildServiceObjects(fs::Scene& scene) {
     manager.consentPartner = BuildSettings::consentPartner;
 
     BuildAdvertCard(scene);
+    scene.EndBuild();
 }
 
 namespace {
@@ -68,7 +74,7 @@ void RegisterGameScenes(fs::SceneManager& manager) {
         fs::SceneDefinition def{entry.number, entry.name, {}};
         switch (entry.number) {
             case scenes::Boot: def.stages = {BuildBootScene}; break;
-            case scenes::MainMenu: def.stages = {BuildMainMenuScene}; break;
+            case scenes::MainMenu: def.stages = MainMenuStages(); break;
             case scenes::Loading: def.stages = {BuildLoadingScene}; break;
             case scenes::Mission: def.stages = MissionSceneStages(); break;
             case scenes::LoadingBetweenScenes: def.stages = {BuildLoadingBetweenScenes}; break;
@@ -76,6 +82,8 @@ void RegisterGameScenes(fs::SceneManager& manager) {
         }
         manager.Register(std::move(def));
     }
+    RegisterArmoryScenes(manager);
+    RegisterRegionScenes(manager);
     // Developer scenes.
     manager.Register({scenes::Gallery, "Gallery", {BuildGallery}});
     manager.Register({scenes::HumanoidParade, "HumanoidParade", {BuildHumanoidParade}});

@@ -22,6 +22,8 @@ const Sprites& SharedSprites() {
         s.lock = content::PadlockIcon();
         s.check = content::CheckIcon();
         s.star = content::StarIcon();
+        s.play = content::PlayIcon();
+        s.spinner = content::Spinner();
         return s;
     }();
     return sprites;
@@ -75,6 +77,31 @@ fs::Object& FillNode(fs::Scene& s, fs::Object& parent, const std::string& name, 
     return o;
 }
 
+fs::Object& BleedNode(fs::Scene& s, fs::Object& parent, const std::string& name) {
+    fs::Object& o = s.Create(name, &parent);
+    fs::Bleed(o);
+    return o;
+}
+
+fs::Object& RowNode(fs::Scene& s, fs::Object& parent, const std::string& name, float left, float right, float top,
+                    float height) {
+    fs::Object& o = s.Create(name, &parent);
+    fs::UiRect& r = o.Add<fs::UiRect>();
+    r.anchorMin = {0, 0};
+    r.anchorMax = {1, 0};
+    r.pivot = {0, 0};
+    r.position = {left, top};
+    r.size = {-(left + right), height};
+    return o;
+}
+
+fs::Object& Veil(fs::Scene& s, fs::Object& parent, const std::string& name, uint8_t alpha) {
+    fs::Object& veil = BleedNode(s, parent, name);
+    Picture(veil, nullptr, {0, 0, 0, alpha});
+    veil.Hide();
+    return veil;
+}
+
 fs::Image& Picture(fs::Object& o, fs::SpriteRef sprite, Color32 color) {
     auto& img = o.Add<fs::Image>();
     img.sprite = std::move(sprite);
@@ -95,12 +122,29 @@ fs::Text& Label(fs::Object& o, const std::string& text, float size, fs::Color co
 fs::Object& Card(fs::Scene& s, fs::Object& parent, const std::string& name, Vec2 where, Vec2 offset, Vec2 size,
                  Color32 color) {
     const Sprites& sp = SharedSprites();
-    // The shadow is the card's older sibling, so it is drawn first, underneath.
-    fs::Object& shadow = Node(s, parent, name + "Shadow", where, offset + Vec2(0, 6), size + Vec2(36));
+    // The shadow is the card's older sibling, so it is drawn first, underneath; it reaches 18
+    // pixels past every side, and a little further down.
+    fs::Object& shadow = Node(s, parent, name + "Shadow", where, offset + Vec2(0, 6) + (where - Vec2(0.5f)) * 36.0f,
+                              size + Vec2(36));
     Picture(shadow, sp.shadow).raycastTarget = false;
     fs::Object& card = Node(s, parent, name, where, offset, size);
     Picture(card, sp.flat, color).sliceScale = 1.2f;
     return card;
+}
+
+void StretchAcross(fs::Object& card, float left, float right) {
+    fs::Object* parent = card.parent();
+    fs::Object* shadow = parent ? parent->FindChild(card.name() + "Shadow") : nullptr;
+    for (fs::Object* o : {&card, shadow}) {
+        fs::UiRect* r = o ? o->Get<fs::UiRect>() : nullptr;
+        if (!r) continue;
+        const float grow = o == shadow ? 36 : 0;
+        r->anchorMin.x = 0;
+        r->anchorMax.x = 1;
+        r->pivot.x = 0.5f;
+        r->position.x = (left - right) / 2;
+        r->size.x = grow - left - right;
+    }
 }
 
 fs::Button& MakeButton(fs::Scene& s, fs::Object& parent, const std::string& name, const std::string& text, Vec2 where,

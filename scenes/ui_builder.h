@@ -1,7 +1,8 @@
 #pragma once
-// The pieces every screen is built from: rectangles placed on the 1280x720 reference, pictures,
-// labels, cards and buttons in the game's colours, and the sprites and sounds shared by all scenes
-// (made once for the whole run: a scene that opens again reuses them).
+// The pieces every screen is built from: rectangles anchored to an edge, a corner or the centre of
+// their parent (reference pixels: the safe area is 1280x720 or more, layout.h), pictures, labels,
+// cards and buttons in the game's colours, and the sprites and sounds shared by all scenes (made
+// once for the whole run: a scene that opens again reuses them).
 
 #include <string>
 
@@ -20,7 +21,10 @@ inline constexpr Color32 Orange{255, 166, 0, 255};
 inline constexpr Color32 Green{46, 170, 90, 255};
 inline constexpr Color32 Red{206, 58, 48, 255};
 inline constexpr Color32 Blue{44, 110, 190, 255};
-inline constexpr Color32 PanelDark{16, 22, 31, 214};
+inline constexpr Color32 PanelDark{16, 22, 31, 214};  ///< dark buttons, over the view
+inline constexpr Color32 CardDark{22, 28, 38, 255};   ///< panels: opaque, over a dimmed backdrop
+/// How dark the veil behind a panel dims what it covers.
+inline constexpr uint8_t VeilAlpha = 160;
 inline constexpr Color32 PanelLight{236, 240, 245, 255};
 inline constexpr fs::Color White{1, 1, 1, 1};
 inline constexpr fs::Color Muted{0.72f, 0.77f, 0.84f, 1};
@@ -29,7 +33,8 @@ inline constexpr fs::Color Dark{0.12f, 0.14f, 0.18f, 1};
 /// The sprites of the interface, made once (quick: every screen's first frame may wait for them).
 struct Sprites {
     fs::SpriteRef panel, flat, outline, shadow, disc, glow, arrow;
-    fs::SpriteRef cash, gold, energy, lock, check, star;
+    fs::SpriteRef cash, gold, energy, lock, check, star, play;
+    fs::SpriteRef spinner;  ///< an arc with a fading tail: turned, it reads as work going on
 };
 const Sprites& SharedSprites();
 /// The mission's own big pictures, made once: the blood of a hit and the eight scope overlays.
@@ -51,12 +56,22 @@ const Sounds& SharedSounds();
 fs::Object& Node(fs::Scene& s, fs::Object& parent, const std::string& name, Vec2 where, Vec2 offset, Vec2 size);
 /// A child that fills its parent, inset by `inset`.
 fs::Object& FillNode(fs::Scene& s, fs::Object& parent, const std::string& name, float inset = 0);
+/// A child that fills the whole picture, past the safe area (backdrops, the look pad, the scope).
+fs::Object& BleedNode(fs::Scene& s, fs::Object& parent, const std::string& name);
+/// A child placed by its top-left corner in its parent, its width stretched with the parent's:
+/// `left` and `right` pixels in from the parent's sides.
+fs::Object& RowNode(fs::Scene& s, fs::Object& parent, const std::string& name, float left, float right, float top,
+                    float height);
+/// A full-picture veil that dims what lies behind a panel and takes every touch; hidden.
+fs::Object& Veil(fs::Scene& s, fs::Object& parent, const std::string& name, uint8_t alpha = VeilAlpha);
 fs::Image& Picture(fs::Object& o, fs::SpriteRef sprite, Color32 color = {255, 255, 255, 255});
 fs::Text& Label(fs::Object& o, const std::string& text, float size, fs::Color color = White,
                 fs::TextAlign align = fs::TextAlign::Left, bool bold = false);
 /// A dark rounded panel with a soft shadow.
 fs::Object& Card(fs::Scene& s, fs::Object& parent, const std::string& name, Vec2 where, Vec2 offset, Vec2 size,
-                 Color32 color = PanelDark);
+                 Color32 color = CardDark);
+/// Stretches a card (and its shadow) across its parent, `left` and `right` pixels in from its sides.
+void StretchAcross(fs::Object& card, float left = 0, float right = 0);
 /// A rounded button with a bold label; its object is `name`, its label `name` + "Label".
 fs::Button& MakeButton(fs::Scene& s, fs::Object& parent, const std::string& name, const std::string& text, Vec2 where,
                        Vec2 offset, Vec2 size, Color32 color = Orange);

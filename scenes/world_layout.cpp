@@ -1,19 +1,18 @@
 #include "scenes/world_layout.h"
 
 #include <cmath>
-#include <fstream>
 #include <map>
 #include <mutex>
-#include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "content/town.h"
+#include "content/train_yard.h"
+#include "platform/assets/assets.h"
 #include "platform/console/console.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene.h"
-#include "platform/paths/paths.h"
 #include "platform/physics/physics.h"
 #include "platform/render/components.h"
+#include "scenes/field_reader.h"
 
 using nlohmann::json;
 
@@ -44,38 +43,22 @@ private:
 
 struct Builder {
     fs::Scene& scene;
-    fs::Console& console;
-    std::string source;
     fs::Object* root = nullptr;
     fs::MaterialRef material = std::make_shared<fs::Material>();
     MeshCache& cache = MeshCache::Shared();
-    std::string fault;
+    FieldReader r;
 
-    void Fail(const std::string& field, const std::string& what) {
-        if (fault.empty()) fault = "field \"" + field + "\": " + what;
+    float Num(const json& o, const char* key, float fallback, const std::string& at, NumberRange range = ranges::Extent) {
+        return r.Number(o, at, key, fallback, range);
     }
-    float Num(const json& o, const char* key, float fallback, const std::string& at) {
-        auto it = o.find(key);
-        if (it == o.end()) return fallback;
-        if (!it->is_number()) {
-            Fail(at + "." + key, "expected a number");
-            return fallback;
-        }
-        return it->get<float>();
+    int Whole(const json& o, const char* key, int fallback, const std::string& at, NumberRange range) {
+        return r.Whole(o, at, key, fallback, range);
     }
     std::optional<fs::Vec3> Vec(const json& o, const char* key, const std::string& at, size_t n) {
-        auto it = o.find(key);
-        if (it == o.end() || !it->is_array() || it->size() != n) {
-            Fail(at + "." + key, n == 2 ? "expected [x, z]" : "expected [x, y, z]");
-            return std::nullopt;
-        }
-        for (const auto& v : *it)
-            if (!v.is_number()) {
-                Fail(at + "." + key, "expected numbers");
-                return std::nullopt;
-            }
-        if (n == 2) return fs::Vec3((*it)[0].get<float>(), 0, (*it)[1].get<float>());
-        return fs::Vec3((*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>());
+        return n == 2 ? r.GroundPoint(o, at, key) : r.Point(o, at, key, true);
+    }
+    std::optional<fs::Vec3> Size(const json& o, const char* key, const std::string& at) {
+        return r.Point(o, at, key, true, ranges::Extent);
     }
 
     enum class Solid { None, Bounds, Mesh };
@@ -101,33 +84,42 @@ struct Builder {
 
 }  // namespace
 
-WorldInfo BuildWorld(fs::Scene& scene) {
+WorldInfo BuildWorld(fs::Scene& scene, const std::string& asset, const std::string& rootName) {
     fs::Console& console = scene.engine().services().console;
-    const std::string path = fs::AssetDir() + "/world.json";
+    const fs::Assets* assets = scene.engine().services().assets;
     WorldInfo info;
-    std::ifstream in(path);
-    std::stringstream text;
-    if (in) text << in.rdbuf();
-    const json doc = in ? json::parse(text.str(), nullptr, false) : json();
-    if (!in || doc.is_discarded() || !doc.is_object()) {
-        console.Warning(path, in ? "not readable as JSON; the town is empty" : "cannot be read; the town is empty");
+    info.source = assets ? assets->Where(asset) : asset;
+    std::string fault = "no assets to read from";
+    const std::optional<std::string> text = assets ? assets->Read(asset, fault) : std::nullopt;
+    const json doc = text ? json::parse(*text, nullptr, false) : json();
+    if (!text || doc.is_discarded() || !doc.is_object()) {
+        info.fault = !text ? "cannot be read (" + fault + ")" : "not readable as JSON (cut short or damaged)";
+        console.Warning(info.source, info.fault + (rootName == "Town" ? "; the town is not built" : "; the region is not built"));
         return info;
     }
 
-    Builder b{scene, console, path};
-    b.root = &scene.Create("Town");
+    Builder b{scene};
+    b.root = &scene.Create(rootName);
     b.material->name = "town";
 
     if (auto v = doc.find("vantage"); v != doc.end()) {
         if (auto p = b.Vec(*v, "position", "vantage", 3)) info.vantagePosition = *p;
-        info.vantageYaw = b.Num(*v, "yaw", 0, "vantage");
+        info.vantageYaw = b.Num(*v, "yaw", 0, "vantage", ranges::Angle);
+    }
+    if (auto n = doc.find("navigation"); n != doc.end()) {
+        NavigationArea area;
+        if (auto lo = b.r.Point(*n, "navigation", "min", true)) area.min = *lo;
+        if (auto hi = b.r.Point(*n, "navigation", "max", true)) area.max = *hi;
+        area.cellSize = b.Num(*n, "cellSize", area.cellSize, "navigation", {0.1, 5});
+        if (glm::any(glm::greaterThanEqual(area.min, area.max))) b.r.Fail("navigation.max", "must lie beyond min on every axis");
+        info.navigation = area;
     }
     auto list = [&](const char* key) -> const json& {
         static const json empty = json::array();
         auto it = doc.find(key);
         if (it == doc.end()) return empty;
         if (!it->is_array()) {
-            b.Fail(key, "expected a list");
+            b.r.Fail(key, "expected a list");
             return empty;
         }
         return *it;
@@ -163,11 +155,13 @@ WorldInfo BuildWorld(fs::Scene& scene) {
     for (size_t i = 0; i < list("ground").size(); ++i) {
         const json& g = list("ground")[i];
         const std::string at = "ground[" + std::to_string(i) + "]";
-        const float size = b.Num(g, "size", 100, at);
-        const std::string colour = g.value("colour", "grass");
+        const float size = b.Num(g, "size", 100, at, ranges::Length);
+        const std::string colour = b.r.String(g, at, "colour", "grass");
         auto pos = b.Vec(g, "at", at, 3);
         if (!pos) continue;
-        const fs::Color32 c = colour == "dirt" ? content::palette::Dirt : content::palette::Grass;
+        const fs::Color32 c = colour == "dirt"     ? content::palette::Dirt
+                              : colour == "gravel" ? fs::Color32{128, 120, 108, 255}
+                                                   : content::palette::Grass;
         std::vector<content::GroundArea> covered;
         std::string key = "ground" + colour + std::to_string(size);
         for (const Cover& cv : covers)
@@ -204,27 +198,34 @@ WorldInfo BuildWorld(fs::Scene& scene) {
         const json& bl = list("buildings")[i];
         const std::string at = "buildings[" + std::to_string(i) + "]";
         auto pos = b.Vec(bl, "at", at, 2);
-        auto size = b.Vec(bl, "size", at, 3);
+        auto size = b.Size(bl, "size", at);
         if (!pos || !size) continue;
-        const auto style = content::BuildingStyleFromName(bl.value("style", "apartment"));
-        const int colour = static_cast<int>(b.Num(bl, "colour", 0, at));
-        const auto seed = static_cast<uint32_t>(b.Num(bl, "seed", static_cast<float>(i), at));
+        const auto style = content::BuildingStyleFromName(b.r.String(bl, at, "style", "apartment"));
+        const int colour = b.Whole(bl, "colour", 0, at, ranges::Variant);
+        const auto seed = static_cast<uint32_t>(b.Whole(bl, "seed", static_cast<int>(i), at, ranges::Seed));
         const std::string key = "building:" + std::to_string(static_cast<int>(style)) + ":" + std::to_string(size->x) +
                                 ":" + std::to_string(size->y) + ":" + std::to_string(size->z) + ":" +
                                 std::to_string(colour) + ":" + std::to_string(seed);
+        // A roof someone walks on is solid by its triangles, so a man stands on it behind its
+        // parapet rather than inside a box round the whole building.
+        const std::string solid = b.r.String(bl, at, "solid", "bounds");
+        if (solid != "bounds" && solid != "mesh") b.r.Fail(at + ".solid", "expected bounds or mesh, not \"" + solid + "\"");
         fs::Object& o = b.Place("building", b.cache.Get(key, [&] { return content::Building(style, *size, colour, seed); }),
-                                *pos, b.Num(bl, "yaw", 0, at));
-        o.Get<fs::MeshRenderer>()->far = {b.cache.Get(key + ":far", [&] { return content::Building(style, *size, colour, seed, true); }),
-                                          content::BuildingFarDetail};
+                                *pos, b.Num(bl, "yaw", 0, at, ranges::Angle),
+                                solid == "mesh" ? Builder::Solid::Mesh : Builder::Solid::Bounds);
+        // Far off, the windows are drawn as flat faces: the same outline, a fraction of the triangles.
+        o.Get<fs::MeshRenderer>()->far = {
+            b.cache.Get(key + ":far", [&] { return content::Building(style, *size, colour, seed, true); }),
+            content::BuildingFarDetail};
     }
     for (size_t i = 0; i < list("props").size(); ++i) {
         const json& p = list("props")[i];
         const std::string at = "props[" + std::to_string(i) + "]";
         auto pos = b.Vec(p, "at", at, 3);
         if (!pos) continue;
-        const std::string type = p.value("type", "");
-        const float yaw = b.Num(p, "yaw", 0, at);
-        const int colour = static_cast<int>(b.Num(p, "colour", 0, at));
+        const std::string type = b.r.String(p, at, "type");
+        const float yaw = b.Num(p, "yaw", 0, at, ranges::Angle);
+        const int colour = b.Whole(p, "colour", 0, at, ranges::Variant);
         fs::MeshRef mesh;
         if (type == "boiler") {
             const float r = b.Num(p, "radius", 5, at), h = b.Num(p, "height", 11, at);
@@ -237,14 +238,15 @@ WorldInfo BuildWorld(fs::Scene& scene) {
             const float r = b.Num(p, "radius", 3, at), h = b.Num(p, "height", 8, at);
             mesh = b.cache.Get("tank" + std::to_string(r), [&] { return content::ChemicalTank(r, h); });
         } else if (type == "factory") {
-            const fs::Vec3 size = b.Vec(p, "size", at, 3).value_or(fs::Vec3(60, 15, 40));
+            const fs::Vec3 size = p.contains("size") ? b.Size(p, "size", at).value_or(fs::Vec3(60, 15, 40)) : fs::Vec3(60, 15, 40);
             mesh = b.cache.Get("factory" + std::to_string(size.x) + std::to_string(size.z),
                                [&] { return content::FactoryHall(size); });
         } else if (type == "chimney") {
             const float r = b.Num(p, "radius", 2, at), h = b.Num(p, "height", 35, at);
             mesh = b.cache.Get("chimney" + std::to_string(r) + std::to_string(h), [&] { return content::Chimney(r, h); });
         } else if (type == "watchtower") {
-            mesh = b.cache.Get("watchtower", [&] { return content::Watchtower(b.Num(p, "height", 8, at)); });
+            const float h = b.Num(p, "height", 8, at);
+            mesh = b.cache.Get("watchtower" + std::to_string(h), [&] { return content::Watchtower(h); });
         } else if (type == "sandbags") {
             const float l = b.Num(p, "length", 10, at);
             mesh = b.cache.Get("sandbags" + std::to_string(l), [&] { return content::Sandbags(l); });
@@ -258,26 +260,74 @@ WorldInfo BuildWorld(fs::Scene& scene) {
             mesh = b.cache.Get("lamp", [] { return content::LampPost(); });
         } else if (type == "tree") {
             const float h = b.Num(p, "height", 7, at);
-            const auto seed = static_cast<uint32_t>(b.Num(p, "seed", 0, at));
+            const auto seed = static_cast<uint32_t>(b.Whole(p, "seed", 0, at, ranges::Seed));
             mesh = b.cache.Get("tree" + std::to_string(h) + ":" + std::to_string(seed), [&] { return content::Tree(h, seed); });
         } else if (type == "hill") {
-            const bool far = p.value("far", false);
+            const bool far = b.r.Bool(p, at, "far", false);
             const float r = b.Num(p, "radius", 100, at), h = b.Num(p, "height", 50, at);
-            const auto seed = static_cast<uint32_t>(b.Num(p, "seed", 0, at));
+            const auto seed = static_cast<uint32_t>(b.Whole(p, "seed", 0, at, ranges::Seed));
             mesh = b.cache.Get("hill" + std::to_string(r) + ":" + std::to_string(h) + ":" + std::to_string(seed) + (far ? "f" : ""),
                                [&] { return content::HillMesh(r, h, far, seed); });
+        } else if (type == "track") {
+            const float l = b.Num(p, "length", 100, at, ranges::Length);
+            mesh = b.cache.Get("track" + std::to_string(l), [&] { return content::Track(l); });
+        } else if (type == "buffer") {
+            mesh = b.cache.Get("buffer", [] { return content::BufferStop(); });
+        } else if (type == "platform" || type == "canopy" || type == "station" || type == "tunnel" || type == "shed") {
+            const fs::Vec3 size = b.Size(p, "size", at).value_or(fs::Vec3(10));
+            const std::string key = type + std::to_string(size.x) + ":" + std::to_string(size.y) + ":" + std::to_string(size.z);
+            mesh = b.cache.Get(key, [&] {
+                return type == "platform" ? content::Platform(size)
+                       : type == "canopy" ? content::Canopy(size)
+                       : type == "station" ? content::StationHouse(size)
+                       : type == "tunnel" ? content::TunnelPortal(size)
+                                          : content::EngineShed(size);
+            });
+        } else if (type == "locomotive") {
+            mesh = b.cache.Get("locomotive" + std::to_string(colour), [&] { return content::Locomotive(colour); });
+        } else if (type == "carriage") {
+            const int hole = b.Whole(p, "hole", -1, at, {-1, 7});
+            mesh = b.cache.Get("carriage" + std::to_string(colour) + ":" + std::to_string(hole),
+                               [&] { return content::Carriage(colour, hole); });
+        } else if (type == "wagon") {
+            const std::string kind = b.r.String(p, at, "kind", "flat");
+            const auto k = kind == "box" ? content::WagonKind::Box : kind == "tank" ? content::WagonKind::Tank : content::WagonKind::Flat;
+            if (kind != "flat" && kind != "box" && kind != "tank") b.r.Fail(at + ".kind", "expected flat, box or tank, not \"" + kind + "\"");
+            mesh = b.cache.Get("wagon" + kind + std::to_string(colour), [&] { return content::Wagon(k, colour); });
+        } else if (type == "crates") {
+            const auto seed = static_cast<uint32_t>(b.Whole(p, "seed", 0, at, ranges::Seed));
+            mesh = b.cache.Get("crates" + std::to_string(seed), [&] { return content::CrateStack(seed); });
+        } else if (type == "helipad") {
+            const float size = b.Num(p, "size", 16, at);
+            mesh = b.cache.Get("helipad" + std::to_string(size), [&] { return content::Helipad(size); });
+        } else if (type == "signal") {
+            mesh = b.cache.Get("signal", [] { return content::SignalPost(); });
+        } else if (type == "watertower") {
+            mesh = b.cache.Get("watertower", [] { return content::WaterTower(); });
+        } else if (type == "fence") {
+            const float l = b.Num(p, "length", 30, at, ranges::Length);
+            mesh = b.cache.Get("fence" + std::to_string(l), [&] { return content::Fence(l); });
         } else {
-            b.Fail(at + ".type", "unknown piece \"" + type + "\"");
+            b.r.Fail(at + ".type", "unknown piece \"" + type + "\"");
             continue;
         }
-        // Pieces with openings a bullet may pass through are solid by their triangles; hills stand
-        // far outside the town and need nothing.
+        // Pieces with openings a bullet may pass through are solid by their triangles (a
+        // compartment's windows, the room under a canopy, the tunnel's mouth); hills stand far
+        // outside the town and need nothing.
         const bool open = type == "boiler" || type == "valve" || type == "watchtower" || type == "tent" ||
-                          type == "factory" || type == "tree";
+                          type == "factory" || type == "tree" || type == "carriage" || type == "canopy" ||
+                          type == "tunnel" || type == "shed" || type == "watertower" || type == "signal" ||
+                          type == "fence" || type == "wagon" || type == "locomotive" || type == "station";
         b.Place(type, std::move(mesh), *pos, yaw,
                 type == "hill" ? Builder::Solid::None : open ? Builder::Solid::Mesh : Builder::Solid::Bounds);
     }
-    if (!b.fault.empty()) console.Warning(path, b.fault + "; that piece is left out");
+    if (!b.r.ok()) {
+        // Half a town would leave targets standing on nothing or behind walls that are missing.
+        info.fault = b.r.fault();
+        console.Warning(info.source, info.fault + (rootName == "Town" ? "; the town is not built" : "; the region is not built"));
+        scene.Destroy(*b.root);
+        return info;
+    }
     info.loaded = true;
     return info;
 }

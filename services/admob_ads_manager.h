@@ -13,11 +13,9 @@
 #include "services/admob_id.h"
 #include "services/mediation_handler.h"
 
-class AdmobAdsManager : public MediationHandler {
+/// `Instance` and the pending reward `NotifyReward` are its `AdmobAdsManagerState`.
+class AdmobAdsManager : public MediationHandler, public AdmobAdsManagerState {
 public:
-    static inline fs::Ref<AdmobAdsManager> Instance;  ///< the one live manager
-    static inline RewardUserDelegate NotifyReward;     ///< callback of the latest rewarded show request
-
     bool enableTestAds = false;
     AdmobId AndroidAdmob_ID;
     AdmobId IosAndroid_ID;  ///< a second identifier set; never selected

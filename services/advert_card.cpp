@@ -4,6 +4,7 @@
 
 #include "platform/ads/ads.h"
 #include "platform/core/services.h"
+#include "platform/ui/shown.h"
 
 std::string AdvertCard::CountdownText(bool rewardedKind, double secondsLeft, bool rewardEarned, bool closeAllowed) {
     // Whole seconds, counted up so that "1 s" shows until the very end.
@@ -19,13 +20,12 @@ std::string AdvertCard::CountdownText(bool rewardedKind, double secondsLeft, boo
 void AdvertCard::Update() {
     const fs::ads::Service* service = services().ads;
     const std::optional<fs::ads::ShownAdvert> shown = service ? service->Shown() : std::nullopt;
-    if (fs::Object* c = card.get()) c->SetActive(shown.has_value());
+    fs::SetShown(card, shown.has_value());
     if (!shown) return;
     const bool rewardedKind = shown->kind == fs::ads::ShownAdvert::Kind::Rewarded;
-    if (fs::Text* t = countdown.get())
-        t->SetText(CountdownText(rewardedKind, shown->secondsLeft, shown->rewarded, shown->closeAllowed));
-    if (fs::Text* k = kindLabel.get()) k->SetText(rewardedKind ? "Rewarded" : "Sponsored");
-    if (fs::Object* b = closeButton.get()) b->SetActive(shown->closeAllowed);
+    fs::SetText(countdown, CountdownText(rewardedKind, shown->secondsLeft, shown->rewarded, shown->closeAllowed));
+    fs::SetText(kindLabel, rewardedKind ? "Rewarded" : "Sponsored");
+    fs::SetShown(closeButton, shown->closeAllowed);
 }
 
 void AdvertCard::CloseAdvert() {

@@ -7,8 +7,10 @@
 
 #include "platform/analytics/analytics.h"
 #include "platform/core/behaviour.h"
+#include "state/ads_state.h"
 
-class Constant {
+/// The way to the services, `analyticsHost`, is its `ConstantState`.
+class Constant : public ConstantState {
 public:
     // Fixed parameter words (kept for the event dashboards; the operations spell their own texts).
     static constexpr std::string_view Point = "Episode";
@@ -23,10 +25,6 @@ public:
     static constexpr std::string_view LevelComplete_rAd = "LevelComplete_rAd";
     static constexpr std::string_view Store = "Store";
     static constexpr std::string_view Tutorial = "Tutorial";
-
-    /// The live object through which events reach the services (set by the analytics start-up
-    /// objects when they are made); while it is empty, events go nowhere.
-    static inline fs::Ref<fs::Behaviour> analyticsHost;
 
     static void LogDesignEvent(std::string_view eventName);
     static void LogEvent(std::string_view Message);

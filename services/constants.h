@@ -1,15 +1,8 @@
 #pragma once
 // Shared flags of the advert layer.
 
-#include <string>
+#include "state/ads_state.h"
 
-struct Constants {
-    /// Advert loading switch; "0" stops every load request. Nothing in the game changes it.
-    static inline std::string adsRemoteConfigStatus = "1";
-    /// Not read.
-    static inline bool isGamePaused = false;
-    /// True while an interstitial or video advert is on screen.
-    static inline bool isAdPlaying = false;
-    /// Which kind LoadAd and ShowAd use next: true = interstitial, false = video.
-    static inline bool showInterstitial = true;
-};
+/// The switches (`adsRemoteConfigStatus`, `isGamePaused`, `isAdPlaying`, `showInterstitial`) are
+/// its `ConstantsState`.
+struct Constants : ConstantsState {};

@@ -4,12 +4,11 @@
 #include <string_view>
 
 #include "platform/core/behaviour.h"
+#include "state/ads_state.h"
 
-class FireBaseInit : public fs::Behaviour {
+/// The live object, `instance`, is its `FireBaseInitState`.
+class FireBaseInit : public fs::Behaviour, public FireBaseInitState {
 public:
-    /// The live object, set when it is created.
-    static inline fs::Ref<FireBaseInit> instance;
-
     void Awake() override;
     /// Asks the app-analytics service to check its dependencies; the answer only writes a console line.
     void Start() override;

@@ -5,19 +5,12 @@
 #include <functional>
 
 #include "platform/core/behaviour.h"
-#include "services/ad_loading_status.h"
+#include "state/ads_state.h"
 
-class MediationHandler : public fs::Behaviour {
+/// The load states (`iAdStatus`, `vAdStatus`, `rAdStatus`) and the reward callback type
+/// `RewardUserDelegate` are its `MediationHandlerState`.
+class MediationHandler : public fs::Behaviour, public MediationHandlerState {
 public:
-    /// The caller's operation that gives a reward; called at most once per shown advert, on the
-    /// main thread, when the user has earned it (before the advert closes).
-    using RewardUserDelegate = std::function<void()>;
-
-    /// Load states of the interstitial, video and rewarded adverts.
-    static inline AdLoadingStatus iAdStatus = AdLoadingStatus::NotLoaded;
-    static inline AdLoadingStatus vAdStatus = AdLoadingStatus::NotLoaded;
-    static inline AdLoadingStatus rAdStatus = AdLoadingStatus::NotLoaded;
-
     virtual bool IsRewardedAdReady() = 0;
     virtual bool IsVideoAdReady() = 0;
     virtual bool IsInterstitialAdReady() = 0;

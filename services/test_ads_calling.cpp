@@ -34,4 +34,4 @@ void TestAdsCalling::GiveCoinsWithVideo() {
         });
     }
 }
-void TestAdsCalling::GiveReward() { prefs().Set(keys::CASH, prefs().Get(keys::CASH) + 100); }
+void TestAdsCalling::GiveReward() { prefs().Add(keys::CASH, 100); }

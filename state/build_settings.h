@@ -37,6 +37,19 @@ struct BuildSettings {
     /// The connectivity probe: any answer below 400 counts as online.
     static inline std::string probeUrl = "https://connectivitycheck.gstatic.com/generate_204";
 
+    // --- the maker's other games on the menu's banners ---------------------------------------------
+    /// Package ids of promoted games one, two and three.
+    static inline std::string promoFirstPackage = "com.farshot.duneconvoy";
+    static inline std::string promoSecondPackage = "com.farshot.nightharbor";
+    static inline std::string promoThirdPackage = "com.farshot.stormpilots";
+    /// Their store pages: the app-details page with the package id in "id"; games one and three
+    /// also carry a referrer whose campaign source names this game.
+    static inline std::string promoFirstUrl =
+        "https://play.google.com/store/apps/details?id=com.farshot.duneconvoy&referrer=utm_source%3Dfarshot";
+    static inline std::string promoSecondUrl = "https://play.google.com/store/apps/details?id=com.farshot.nightharbor";
+    static inline std::string promoThirdUrl =
+        "https://play.google.com/store/apps/details?id=com.farshot.stormpilots&referrer=utm_source%3Dfarshot";
+
     // --- boot and loaders -------------------------------------------------------------------------------
     /// The reduced boot screen (no bar, no advert, no analytics event): the main menu after five
     /// seconds. A developer's choice (--quick-boot); players get the full one.

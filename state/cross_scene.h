@@ -1,24 +1,22 @@
 #pragma once
-// Static fields of screens that this build does not carry yet. They live for the whole process and
-// start at 0, false or null, as the screens that own them expect; each moves onto its class when
-// the screen is built.
+// The static fields that carry state between scenes and between the parts of one scene, in one
+// home. They are grouped by the class that owns them (`GeneralState` for `General`), one header
+// per subsystem, and each class inherits its group: `General::fail` is `GeneralState::fail`. Code
+// that has the class at hand names the field through it; code in another folder that needs only
+// the field includes the group and names it through the group, so no folder includes another's
+// behaviour just to reach a flag.
+//
+// They live for the whole process and start at 0, false or null (the advert switches of
+// `Constants` excepted, as their group says), as the screens that own them expect; a screen clears its own fields when its rules say so, and a field nobody clears keeps
+// the last value written since launch.
 
-/// The region level screen.
-struct LevelsHandler {
-    static inline int levelNumber = 0;  ///< the region level chosen, 1 to 15
-};
+#include "state/ads_state.h"
+#include "state/armory_state.h"
+#include "state/campaign_state.h"
+#include "state/characters_state.h"
+#include "state/frontend_state.h"
+#include "state/mission_state.h"
 
-/// The weapon list.
-struct WeaponSelection {
-    static inline int selectedGun = 0;  ///< the rifle shown, 1 to 9
-};
-
-/// The wheel of fortune.
-struct WheelOfFortune {
-    static inline bool LetsSpin = false;  ///< a spin is allowed now
-};
-
-/// The showroom camera.
-struct WeaponSelectionCameraRotate {
-    static inline bool inspectBool = false;  ///< the showroom is in inspect mode
-};
+/// Puts every group above back to its start value, as a new launch finds them. Tests call it
+/// before they play, since one test process plays many launches; the game never needs it.
+void ResetCrossSceneState();

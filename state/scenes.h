@@ -10,6 +10,11 @@ inline constexpr int Mission = 3;               ///< the chapter-1 mission scene
 inline constexpr int LoadingBetweenScenes = 4;  ///< between-scenes loader (loads `LevelToLoad`)
 inline constexpr int RegionLoading = 5;         ///< loading screen for a region level
 inline constexpr int RegionLevel = 6;           ///< region level scene
+inline constexpr int WeaponList = 7;            ///< the rifle list (`WeaponSelection`)
+inline constexpr int Showroom = 8;              ///< the showroom with the upgrade panel
+
+// The screens the game's rules leave to scene data.
+inline constexpr int RegionLevels = 9;  ///< the region level screen (`LevelsHandler`)
 
 // Developer scenes.
 inline constexpr int HumanoidParade = 11;  ///< the town's people by role and by clip, and a ragdoll

@@ -27,7 +27,14 @@ void Audio::SetVolume(float v) {
     v = std::clamp(std::isfinite(v) ? v : 0.0f, 0.0f, 1.0f);
     if (v == volume_) return;
     volume_ = v;
-    mixer_->commands.TryPush({MixCommand::Kind::Master, 0, nullptr, v});
+    if (!muted_) mixer_->commands.TryPush({MixCommand::Kind::Master, 0, nullptr, v});
+}
+
+void Audio::SetMuted(bool on) {
+    if (on == muted_) return;
+    muted_ = on;
+    // The mute rides on the mixer's master gain, which glides, so going quiet never clicks.
+    mixer_->commands.TryPush({MixCommand::Kind::Master, 0, nullptr, on ? 0.0f : volume_});
 }
 
 Audio::VoiceId Audio::Start(const ClipRef& clip, float volume, bool loop, const PlayRecord& record) {

@@ -71,6 +71,10 @@ public:
     /// Master volume, clamped to 0..1.
     void SetVolume(float v);
     float volume() const { return volume_; }
+    /// Silences the output whatever the pause and the master volume say, and gives it back as
+    /// they stand when lifted (the window is away).
+    void SetMuted(bool on);
+    bool muted() const { return muted_; }
 
     // --- voices (AudioSource uses these) -----------------------------------------------------------
     VoiceId Start(const ClipRef& clip, float volume, bool loop, const PlayRecord& record);
@@ -111,6 +115,7 @@ private:
     std::string description_;
     bool paused_ = false;
     float volume_ = 1;
+    bool muted_ = false;
     VoiceId nextId_ = 1;
     std::vector<VoiceId> playing_;
     std::vector<PlayRecord> played_;

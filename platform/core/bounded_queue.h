@@ -8,6 +8,7 @@
 #include <deque>
 #include <mutex>
 #include <optional>
+#include <utility>
 
 namespace fs {
 
@@ -16,16 +17,10 @@ class BoundedQueue {
 public:
     explicit BoundedQueue(size_t capacity) : capacity_(capacity) {}
 
-    /// Appends `item` unless the queue is full or closed; returns whether it was taken.
-    bool TryPush(T item) {
-        {
-            std::lock_guard lock(mutex_);
-            if (closed_ || items_.size() >= capacity_) return false;
-            items_.push_back(std::move(item));
-        }
-        ready_.notify_one();
-        return true;
-    }
+    /// Appends `item` unless the queue is full or closed; returns whether it was taken. A refused
+    /// item is left with the sender, untouched, so it can be merged or sent again.
+    bool TryPush(T&& item) { return Push(std::move(item)); }
+    bool TryPush(const T& item) { return Push(item); }
     /// Calls `merge(back)` on the newest queued item under the lock; false when the queue is empty.
     template <class F>
     bool MergeIntoBack(F&& merge) {
@@ -69,6 +64,17 @@ public:
     }
 
 private:
+    template <class U>
+    bool Push(U&& item) {
+        {
+            std::lock_guard lock(mutex_);
+            if (closed_ || items_.size() >= capacity_) return false;
+            items_.push_back(std::forward<U>(item));
+        }
+        ready_.notify_one();
+        return true;
+    }
+
     const size_t capacity_;
     mutable std::mutex mutex_;
     std::condition_variable ready_;

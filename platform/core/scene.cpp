@@ -19,6 +19,16 @@ Scene::~Scene() {
 }
 
 Object& Scene::Create(std::string name, Object* parent) {
+    // A child lives in its parent's scene, so a tree kept across loads keeps the parts made after
+    // its root moved there. While this scene is being built, the other one's Awakes wait with ours.
+    if (parent && parent->scene_ != this) {
+        Scene& home = *parent->scene_;
+        if (building() && std::find(heldBuilds_.begin(), heldBuilds_.end(), &home) == heldBuilds_.end()) {
+            home.BeginBuild();
+            heldBuilds_.push_back(&home);
+        }
+        return home.Create(std::move(name), parent);
+    }
     objects_.push_back(std::unique_ptr<Object>(new Object(*this, std::move(name))));
     Object& o = *objects_.back();
     if (parent) {
@@ -168,6 +178,13 @@ void Scene::EndBuild() {
         b->awakePending_ = false;
         NotifyComponent(*b);
     }
+    ReleaseHeldBuilds();
+}
+
+void Scene::ReleaseHeldBuilds() {
+    std::vector<Scene*> held;
+    held.swap(heldBuilds_);
+    for (Scene* s : held) s->EndBuild();
 }
 
 // --- the frame ---------------------------------------------------------------------------------
@@ -287,6 +304,7 @@ void Scene::FreeDestroyed() {
 void Scene::Unload() {
     if (unloading_) return;
     unloading_ = true;
+    ReleaseHeldBuilds();
     for (int pass = 0; pass < 8 && !objects_.empty(); ++pass) {
         for (auto& o : objects_) o->destroyed_ = true;
         ComponentsChanged();

@@ -48,7 +48,8 @@ public:
     const std::string& name() const { return name_; }
 
     // --- objects ---------------------------------------------------------------------------
-    /// Makes a new shown object at the origin, under `parent` when given.
+    /// Makes a new shown object at the origin, under `parent` when given. The object belongs to
+    /// its parent's scene, which may be the scene of objects kept across loads.
     Object& Create(std::string name, Object* parent = nullptr);
     /// Builds a copy of `tmpl` placed at a world position and rotation; its Awake runs before
     /// this returns (the copy's fields are set by the template).
@@ -139,6 +140,8 @@ private:
     void Adopt(std::unique_ptr<Object> obj);
     std::unique_ptr<Object> Release(Object& obj);
     void FreeDestroyed();
+    /// Ends the build scopes this scene opened on others while it was being built.
+    void ReleaseHeldBuilds();
     /// Something was attached, destroyed, freed or moved: the type lists are built again on use.
     void ComponentsChanged() { ++componentEpoch_; }
 
@@ -184,6 +187,8 @@ private:
     };
     std::vector<DelayedDestroy> delayed_;
     int buildDepth_ = 0;
+    /// Scenes this one made objects in during its build; their Awakes wait for our EndBuild.
+    std::vector<Scene*> heldBuilds_;
     uint64_t transformEpoch_ = 0;
     bool sweepNeeded_ = false;
     bool unloading_ = false;

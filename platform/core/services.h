@@ -12,6 +12,7 @@
 namespace fs {
 
 class AppAnalyticsService;
+class Assets;
 class Audio;
 class Clock;
 class Console;
@@ -60,6 +61,8 @@ public:
     WebRequests* web = nullptr;
     /// Sound: the listener and the mixer; null plays nothing.
     Audio* audio = nullptr;
+    /// The game's own files (the town, the missions' set-ups); null reads none.
+    const Assets* assets = nullptr;
 };
 
 }  // namespace fs

@@ -1,16 +1,23 @@
 #include "platform/host/service_host.h"
 
+#include <iostream>
+
 #include "platform/console/console.h"
 #include "platform/paths/paths.h"
 
 namespace fs {
 
-ServiceHost::ServiceHost(HostSettings settings, Clock& clock, Console& console) : random_(settings.seed) {
+ServiceHost::ServiceHost(HostSettings settings, Clock& clock, Console& console)
+    : dataDir_(settings.dataDir), random_(settings.seed),
+      assets_(settings.assetDir.empty() ? AssetDir() : settings.assetDir) {
     std::string error;
     if (!EnsureDirectory(settings.dataDir, error))
-        console.Warning(settings.dataDir, "cannot create the data folder (" + error + "); progress will not be saved");
+        console.Warning(settings.dataDir, "cannot create the data folder (" + error + ")");
     prefs_ = OpenSqliteStore(settings.dataDir + "/prefs.sqlite", console);
-    if (!prefs_) prefs_ = MakeMemoryStore();
+    // The player hears of it even without the console: the game plays on, but nothing is saved.
+    if (const SaveHealth h = prefs_->saveHealth(); h != SaveHealth::Saved)
+        std::cerr << "farshot: progress cannot be saved in " << settings.dataDir << ": " << SaveProblem(h)
+                  << "; the game plays on and saves as soon as it can" << std::endl;
     network_.Force(settings.network);
 
     const std::string logs = settings.dataDir + "/analytics/";
@@ -23,7 +30,9 @@ ServiceHost::ServiceHost(HostSettings settings, Clock& clock, Console& console) 
     services_->appAnalytics = appAnalytics_.get();
     services_->engineAnalytics = engineAnalytics_.get();
     services_->network = &network_;
-    services_->bridge = &bridge_;
+    if (settings.desktopBridge) desktopBridge_ = MakeDesktopBridge(console);
+    services_->bridge = desktopBridge_ ? desktopBridge_.get() : &headlessBridge_;
+    services_->assets = &assets_;
 
     ads_ = std::make_unique<ads::Service>(settings.ads, services_->mainThread, console);
     services_->ads = ads_.get();
@@ -48,6 +57,14 @@ ServiceHost::~ServiceHost() {
     services_->audio = nullptr;
     audio_.reset();
     Flush();
+    // One more try at what a refusing disk kept waiting; what still cannot be saved is named.
+    const std::vector<std::string> unsaved = prefs_->SaveBeforeQuit();
+    if (!unsaved.empty()) {
+        std::string keys;
+        for (const std::string& k : unsaved) keys += (keys.empty() ? "" : ", ") + k;
+        std::cerr << "farshot: progress could not be saved in " << dataDir_ << " (" << SaveProblem(prefs_->saveHealth())
+                  << "); not saved: " << keys << std::endl;
+    }
 }
 
 void ServiceHost::Flush() {

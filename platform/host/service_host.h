@@ -2,12 +2,16 @@
 // The standard set of services a game runs on, made in one place for the runners and the tests:
 // the SQLite preference store in the data folder, the seeded generator, input, the analytics
 // services, the advertising service and the network.
+//
+// Standard error hears (console or not) when the data folder cannot take the player's progress at
+// the start, and which changes could not be saved at the end.
 
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "platform/ads/ads.h"
+#include "platform/assets/assets.h"
 #include "platform/analytics/analytics.h"
 #include "platform/audio/audio.h"
 #include "platform/bridge/bridge.h"
@@ -35,6 +39,11 @@ struct HostSettings {
     bool soundDevice = false;
     /// Seconds of mixed sound kept in memory (tests listen to it; fixed-time runs keep none).
     double soundKeepSeconds = 30;
+    /// The folder the game's own files are read from; empty = the one beside the program.
+    std::string assetDir;
+    /// The desktop's bridge (links in the browser, sharing onto the clipboard: the windowed game);
+    /// otherwise the headless one, which opens nothing and records what it was asked.
+    bool desktopBridge = false;
 };
 
 class ServiceHost {
@@ -49,9 +58,13 @@ public:
     Input& input() { return input_; }
     Random& random() { return random_; }
     Network& network() { return network_; }
-    DeviceBridge& bridge() { return bridge_; }
+    /// The bridge the game uses.
+    DeviceBridge& bridge() { return *services_->bridge; }
+    /// The recording stand-in: in use unless HostSettings::desktopBridge was asked for.
+    HeadlessBridge& headlessBridge() { return headlessBridge_; }
     WebRequests& web() { return *web_; }
     Audio& audio() { return *audio_; }
+    const Assets& assets() const { return assets_; }
     /// After every frame of `realSeconds`: the sound catches up (voices that ended, the mix).
     void AfterFrame(double realSeconds) { audio_->Update(realSeconds); }
     ads::Service& ads() { return *ads_; }
@@ -62,11 +75,14 @@ public:
     void Flush();
 
 private:
+    std::string dataDir_;
     std::unique_ptr<PreferenceStore> prefs_;
     Random random_;
+    FolderAssets assets_;
     Input input_;
     Network network_;
-    DeviceBridge bridge_;
+    HeadlessBridge headlessBridge_;
+    std::unique_ptr<DeviceBridge> desktopBridge_;
     std::unique_ptr<GameAnalyticsService> gameAnalytics_;
     std::unique_ptr<AppAnalyticsService> appAnalytics_;
     std::unique_ptr<EngineAnalyticsService> engineAnalytics_;

@@ -47,7 +47,7 @@ void Input::BeginFrame() {
     mouseDelta_ = Vec2(0);
     wheel_ = 0;
     text_.clear();
-    viewPressed_ = viewClicked_ = false;
+    viewPressed_ = viewClicked_ = viewMouseClicked_ = false;
     padDown_.fill(false);
 }
 

@@ -5,6 +5,9 @@
 //
 // Positions are in screen pixels with the origin at the top-left corner. The mouse's left button
 // acts as finger 0 (MouseFinger); real fingers have ids from 1 up.
+//
+// The window's focus is state, not an event: it stays as the runner last set it (a window that is
+// minimised or behind another has no focus).
 
 #include <array>
 #include <optional>
@@ -91,6 +94,12 @@ public:
     bool viewPressed() const { return viewPressed_; }
     /// A press and release on the view without a drag, released this frame (set by the widget kit).
     bool viewClicked() const { return viewClicked_; }
+    /// The same, made with the mouse's left button rather than a finger.
+    bool viewClickedByMouse() const { return viewMouseClicked_; }
+
+    // --- the window ------------------------------------------------------------------------------
+    /// The window is in front and has the focus (false while minimised or behind another window).
+    bool windowFocused() const { return windowFocused_; }
 
     // --- gamepad ---------------------------------------------------------------------------------
     bool gamepadConnected() const { return padConnected_; }
@@ -119,10 +128,13 @@ public:
     void SetGamepad(bool connected, Vec2 left, Vec2 right);
     void PressPadButton(PadButton b) { padDown_[static_cast<size_t>(b)] = true; }
     /// The widget kit's verdict about this frame's pointer.
-    void SetViewPointer(bool pressed, bool clicked) {
+    void SetViewPointer(bool pressed, bool clicked, bool mouseClicked) {
         viewPressed_ = pressed;
         viewClicked_ = clicked;
+        viewMouseClicked_ = mouseClicked;
     }
+    /// The window got or lost the focus (it keeps this until told otherwise).
+    void SetWindowFocused(bool on) { windowFocused_ = on; }
 
 private:
     static size_t Index(Key k) { return static_cast<size_t>(k); }
@@ -143,6 +155,8 @@ private:
     std::string text_;
     bool viewPressed_ = false;
     bool viewClicked_ = false;
+    bool viewMouseClicked_ = false;
+    bool windowFocused_ = true;
 
     bool padConnected_ = false;
     Vec2 leftStick_{0};

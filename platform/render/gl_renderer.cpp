@@ -227,6 +227,7 @@ public:
     bool Init(std::string& error);
     void Render(Engine& engine) override;
     bool SaveScreenshot(const std::string& path, std::string& error) override;
+    bool ReadFrame(Picture& out, std::string& error) override;
     std::string description() const override { return description_; }
     /// False: nobody sees the window (offscreen), so the picture is not copied to it.
     void SetPresent(bool on) { present_ = on; }
@@ -988,6 +989,18 @@ void GlRenderer::Render(Engine& engine) {
     glBindFramebuffer(GL_FRAMEBUFFER, msFbo_ ? msFbo_ : fbo_);
     glViewport(0, 0, width_, height_);
     glDepthMask(GL_TRUE);
+    ui_.SetScreenSize({static_cast<float>(width_), static_cast<float>(height_)});
+    // A portrait window shows the landscape picture as a band; the rest stays black.
+    const Rect band = ui_.viewport();
+    const int bandX = static_cast<int>(band.x), bandY = static_cast<int>(height_ - band.y - band.height);
+    const int bandW = std::max(1, static_cast<int>(band.width)), bandH = std::max(1, static_cast<int>(band.height));
+    const bool letterboxed = bandW < width_ || bandH < height_;
+    if (letterboxed) {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(bandX, bandY, bandW, bandH);
+    }
     // With a camera, the clear is the sky's colour far below the horizon (the sky grid leaves
     // that part to it); with none (a screen of interface only) the world is a dark slate.
     if (WorldCamera(engine)) {
@@ -998,15 +1011,16 @@ void GlRenderer::Render(Engine& engine) {
         glClearColor(0.06f, 0.08f, 0.11f, 1);
     }
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (letterboxed) glDisable(GL_SCISSOR_TEST);
 
-    ui_.SetScreenSize({static_cast<float>(width_), static_cast<float>(height_)});
-    CollectFrame(engine, static_cast<float>(width_) / height_, view_);
+    CollectFrame(engine, static_cast<float>(bandW) / bandH, view_);
     // The interface is laid out first: its solid parts keep the world behind them from being shaded.
     ui_.Layout(engine);
     PaintInterface(ui_, engine, uiList_);
     UploadUi();
     if (view_.camera) {
         DrawUi(uiList_, 0, uiList_.batches.size(), true);
+        glViewport(bandX, bandY, bandW, bandH);
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);
         glDepthMask(GL_TRUE);
@@ -1018,7 +1032,7 @@ void GlRenderer::Render(Engine& engine) {
         // What lies wholly outside the view is never sent: the scope sees a small part of the town.
         frustum_ = Frustum::FromViewProjection(view_.projection * view_.view);
         const float fov = std::clamp(view_.camera->fieldOfView, 0.5f, 179.0f) * DegToRad;
-        pixelsPerUnit_ = static_cast<float>(height_) / (2 * std::tan(fov * 0.5f));
+        pixelsPerUnit_ = static_cast<float>(bandH) / (2 * std::tan(fov * 0.5f));
         staticDraws_.clear();
         dynamicDraws_.clear();
         transparentDraws_.clear();
@@ -1048,6 +1062,7 @@ void GlRenderer::Render(Engine& engine) {
         glFlush();
     }
 
+    glViewport(0, 0, width_, height_);
     DrawUi(uiList_, 0, uiList_.cameraSpaceBatches);
     DrawUi(uiList_, uiList_.cameraSpaceBatches, uiList_.batches.size());
     glDisable(GL_BLEND);
@@ -1071,9 +1086,9 @@ void GlRenderer::Render(Engine& engine) {
         console_.Log("render: OpenGL error " + std::to_string(err) + " in frame " + std::to_string(engine.time().frameCount()));
 }
 
-bool GlRenderer::SaveScreenshot(const std::string& path, std::string& error) {
+bool GlRenderer::ReadFrame(Picture& out, std::string& error) {
     if (targetW_ == 0) {
-        error = path + ": no frame has been drawn yet";
+        error = "no frame has been drawn yet";
         return false;
     }
     std::vector<uint8_t> pixels(static_cast<size_t>(targetW_) * targetH_ * 4);
@@ -1081,19 +1096,35 @@ bool GlRenderer::SaveScreenshot(const std::string& path, std::string& error) {
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, targetW_, targetH_, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-    // OpenGL's rows run bottom to top; a PNG's top to bottom.
+    // OpenGL's rows run bottom to top; a picture's top to bottom.
     const size_t row = static_cast<size_t>(targetW_) * 4;
-    std::vector<uint8_t> flipped(pixels.size());
-    for (int y = 0; y < targetH_; ++y) std::memcpy(&flipped[y * row], &pixels[(targetH_ - 1 - y) * row], row);
-    for (size_t i = 3; i < flipped.size(); i += 4) flipped[i] = 255;
-    if (!stbi_write_png(path.c_str(), targetW_, targetH_, 4, flipped.data(), static_cast<int>(row))) {
+    out.width = targetW_;
+    out.height = targetH_;
+    out.rgba.resize(pixels.size());
+    for (int y = 0; y < targetH_; ++y) std::memcpy(&out.rgba[y * row], &pixels[(targetH_ - 1 - y) * row], row);
+    for (size_t i = 3; i < out.rgba.size(); i += 4) out.rgba[i] = 255;
+    return true;
+}
+
+bool GlRenderer::SaveScreenshot(const std::string& path, std::string& error) {
+    Picture frame;
+    if (!ReadFrame(frame, error)) {
+        error = path + ": " + error;
+        return false;
+    }
+    return SavePng(path, frame, error);
+}
+
+}  // namespace
+
+bool SavePng(const std::string& path, const Picture& picture, std::string& error) {
+    if (picture.width <= 0 || picture.height <= 0 ||
+        !stbi_write_png(path.c_str(), picture.width, picture.height, 4, picture.rgba.data(), picture.width * 4)) {
         error = path + ": cannot write the picture";
         return false;
     }
     return true;
 }
-
-}  // namespace
 
 std::unique_ptr<Renderer> MakeGlRenderer(Interface& ui, Console& console, std::string& error) {
     auto r = std::make_unique<GlRenderer>(ui, console);

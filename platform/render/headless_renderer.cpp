@@ -31,9 +31,15 @@ void Renderer::Record(Engine& engine, const FrameView& view, const Interface* ui
 }
 
 void HeadlessRenderer::Render(Engine& engine) {
-    CollectFrame(engine, 1280.0f / 720.0f, view_);
+    const Rect band = ui_ ? ui_->viewport() : Rect{0, 0, 1280, 720};
+    CollectFrame(engine, band.width / std::max(1.0f, band.height), view_);
     if (ui_) ui_->Layout(engine);
     Record(engine, view_, ui_);
+}
+
+bool HeadlessRenderer::ReadFrame(Picture&, std::string& error) {
+    error = "a headless run draws no pictures; take them with --offscreen or in a window";
+    return false;
 }
 
 bool HeadlessRenderer::SaveScreenshot(const std::string& path, std::string& error) {

@@ -3,6 +3,7 @@
 // OpenGL one draws it (made by the window, window.h), the headless one only records it, so tests
 // can ask which objects a frame drew and through which camera.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,14 @@
 namespace fs {
 
 class Interface;
+
+/// A picture in memory: width × height RGBA bytes, top row first.
+struct Picture {
+    int width = 0, height = 0;
+    std::vector<uint8_t> rgba;
+};
+/// Writes a picture as a PNG; false with the reason.
+bool SavePng(const std::string& path, const Picture& picture, std::string& error);
 
 /// What the last frame showed.
 struct FrameRecord {
@@ -32,6 +41,8 @@ public:
     const FrameRecord& lastFrame() const { return record_; }
     /// Saves the last frame as a PNG; false with the reason when it cannot.
     virtual bool SaveScreenshot(const std::string& path, std::string& error) = 0;
+    /// The last frame drawn, in memory; false with the reason when there is none.
+    virtual bool ReadFrame(Picture& out, std::string& error) = 0;
     /// "OpenGL 4.5 (Core Profile) Mesa ..." or "headless".
     virtual std::string description() const = 0;
 
@@ -41,13 +52,14 @@ protected:
     FrameRecord record_;
 };
 
-/// Draws nothing and records what it would draw; a fixed 1280x720 picture.
+/// Draws nothing and records what it would draw, for the interface's picture (1280x720 unless told).
 class HeadlessRenderer : public Renderer {
 public:
     /// `ui` (may be null) is laid out for the record.
     explicit HeadlessRenderer(Interface* ui) : ui_(ui) {}
     void Render(Engine& engine) override;
     bool SaveScreenshot(const std::string& path, std::string& error) override;
+    bool ReadFrame(Picture& out, std::string& error) override;
     std::string description() const override { return "headless (nothing is drawn)"; }
 
 private:

@@ -5,11 +5,17 @@
 // type reads as the missing default when asked for as another type. A write is visible to the
 // next read at once; the writes of one frame reach the disk together, in one transaction, when the
 // engine calls CommitFrame at the end of the frame (the disk work happens off the main thread).
+//
+// A disk that refuses a write (full, read-only, failing) loses nothing: the changes wait in memory
+// and are tried again every frame, and the first write that works saves all of them. saveHealth()
+// says meanwhile that progress is not being saved, for the notice the player sees.
 
+#include <climits>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace fs {
 
@@ -23,6 +29,21 @@ struct PrefKey {
 using IntKey = PrefKey<int>;
 using FloatKey = PrefKey<float>;
 using StringKey = PrefKey<std::string>;
+
+/// a + b, held at the ends of int's range instead of wrapping round (a balance at the top stays there).
+constexpr int AddSaturating(int a, int b) {
+    const long long sum = static_cast<long long>(a) + b;
+    return sum > INT_MAX ? INT_MAX : sum < INT_MIN ? INT_MIN : static_cast<int>(sum);
+}
+
+/// Whether the player's progress reaches the disk.
+enum class SaveHealth {
+    Saved,        ///< every change is saved, or on its way
+    DiskFull,     ///< the disk is full: changes wait in memory and are tried again every frame
+    CannotWrite,  ///< the data folder or the store cannot be written: changes wait in memory
+};
+/// Why progress is not saved, in the player's words ("the disk is full"); "" for Saved.
+std::string_view SaveProblem(SaveHealth health);
 
 /// A key whose name is built at run time ("mission" followed by a number).
 template <class T>
@@ -50,8 +71,18 @@ public:
 
     /// Hands this frame's changes to the disk writer as one transaction (end of every frame).
     virtual void CommitFrame() = 0;
-    /// Blocks until everything committed so far is on disk.
+    /// Blocks until everything committed so far is on disk, or was tried and kept for later
+    /// because the disk refused it (then saveHealth() says so).
     virtual void Flush() = 0;
+
+    /// Whether changes reach the disk (main thread; follows the writer as faults come and go).
+    virtual SaveHealth saveHealth() const { return SaveHealth::Saved; }
+    /// At quit: tries once more to save every change still waiting and closes the store; returns
+    /// the keys whose changes could not be saved (empty when everything is on disk).
+    virtual std::vector<std::string> SaveBeforeQuit() {
+        Flush();
+        return {};
+    }
 
     // Typed keys read and write with the key's own type.
     int Get(IntKey k) const { return GetInt(k.name); }
@@ -60,20 +91,31 @@ public:
     void Set(IntKey k, int v) { SetInt(k.name, v); }
     void Set(FloatKey k, float v) { SetFloat(k.name, v); }
     void Set(StringKey k, std::string_view v) { SetString(k.name, v); }
+    /// Adds to a stored whole number (a balance, experience), stopping at the largest or smallest
+    /// one instead of wrapping round.
+    void Add(IntKey k, int delta) { SetInt(k.name, AddSaturating(GetInt(k.name), delta)); }
     template <class T>
     bool Has(PrefKey<T> k) const {
         return HasKey(k.name);
     }
 };
 
-/// Opens (or creates) the SQLite store at `path`. A file that is not a readable store of this game
-/// is moved aside next to itself (a ".damaged-<time>" suffix), a console line names both paths, and
-/// an empty store starts in its place; nothing is deleted. Returns nullptr only when even a fresh
-/// store cannot be made there (the folder is not writable); the console says why.
+/// Opens (or creates) the SQLite store at `path`; never fails.
+///   - A file SQLite calls damaged (not a database, corrupt, failing its check) or another
+///     program's database is moved aside next to itself (a ".damaged-<time>" suffix), a console
+///     line names both paths, and an empty store starts in its place; nothing is deleted.
+///   - A good file that cannot be written now (a full disk, a read-only folder, an I/O error) stays
+///     where it is: what it holds is read (read-only if need be), the changes wait in memory and
+///     are saved once the disk takes them. One that cannot even be read is left as it is, and the
+///     session plays on from an empty store that never writes over it.
+///   - With no file and a folder that cannot hold one, the store keeps everything in memory and
+///     creates the file as soon as it can.
+/// A whole number stored outside int's range reads clamped to it, and a value whose stored kind
+/// does not match its type reads as missing; either way one console line names the key.
 std::unique_ptr<PreferenceStore> OpenSqliteStore(const std::string& path, Console& console);
 
 /// A store that keeps everything in memory and writes nothing (for tools that must not touch a
-/// player's data, and the fallback when no file can be written).
+/// player's data).
 std::unique_ptr<PreferenceStore> MakeMemoryStore();
 
 }  // namespace fs

@@ -39,9 +39,12 @@ public:
     FontSet(const FontSet&) = delete;
     FontSet& operator=(const FontSet&) = delete;
 
-    /// False when the face could not be read (its text is not drawn); `problems()` says why.
+    /// False when the face's own file could not be read whole; `TakeProblems()` says why.
     bool ok(FontFace face) const;
-    /// One line per font that failed to load, naming the file and the fault (reported once).
+    /// True when the face's text is drawn: in its own font, or in another when its file is damaged.
+    bool drawn(FontFace face) const;
+    /// One line per font that failed to load, naming the file, the fault and the font drawn instead
+    /// (reported once).
     std::vector<std::string> TakeProblems();
 
     FontMetrics Metrics(FontFace face, int pixels) const;
@@ -61,6 +64,7 @@ public:
 private:
     struct Face;
     std::unique_ptr<Face> faces_[static_cast<int>(FontFace::Count)];
+    Face* use_[static_cast<int>(FontFace::Count)] = {};  ///< the face each one draws with (its own or a stand-in)
     std::vector<std::string> problems_;
     std::vector<uint8_t> atlas_;
     uint64_t version_ = 1;

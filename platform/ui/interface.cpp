@@ -142,15 +142,28 @@ const PlacedWidget* Interface::FindPlaced(const Object& o) const {
     return it == index_.end() ? nullptr : &placed_[it->second];
 }
 
-float Interface::PixelsToReference() const {
-    Canvas c;
-    return 1 / c.ScaleFor(screen_);
+Rect Interface::viewport() const {
+    if (!portrait()) return {0, 0, screen_.x, screen_.y};
+    const float h = std::round(screen_.x * 9 / 16);
+    return {0, std::round((screen_.y - h) / 2), screen_.x, h};
 }
 
-Vec2 Interface::ReferenceToScreen(Vec2 reference) const {
-    Canvas c;
-    return reference * c.ScaleFor(screen_);
+Rect Interface::safeArea() const {
+    const Rect v = viewport();
+    // Insets are the window's; in a letterbox band only what reaches into the band counts.
+    const float left = std::max(0.0f, insets_.left - v.x), right = std::max(0.0f, insets_.right - (screen_.x - v.max().x));
+    const float top = std::max(0.0f, insets_.top - v.y), bottom = std::max(0.0f, insets_.bottom - (screen_.y - v.max().y));
+    return {v.x + left, v.y + top, std::max(1.0f, v.width - left - right), std::max(1.0f, v.height - top - bottom)};
 }
+
+float Interface::scale() const {
+    const Rect safe = safeArea();
+    return Canvas{}.ScaleFor({safe.width, safe.height});
+}
+
+float Interface::PixelsToReference() const { return 1 / scale(); }
+
+Vec2 Interface::ReferenceToScreen(Vec2 reference) const { return safeArea().min() + reference * scale(); }
 
 bool Interface::wantsTextInput() const {
     const InputField* f = editing_.get();
@@ -184,14 +197,19 @@ void Interface::Layout(Engine& engine) {
         return a->sortingOrder < b->sortingOrder;
     });
     lookPadShown_ = false;
+    viewportNow_ = viewport();
+    safeNow_ = safeArea();
+    const Rect& safe = safeNow_;
     for (size_t i = 0; i < all.size(); ++i) {
         const Canvas* c = all[i];
         canvases_.push_back(c);
-        const float scale = c->ScaleFor(screen_);
+        // The canvas is the safe area at the one scale; its children anchor to its edges.
+        const float scale = c->ScaleFor({safe.width, safe.height});
         Affine2 root;
         root.x = {scale, 0};
         root.y = {0, scale};
-        const Rect rect{0, 0, screen_.x / scale, screen_.y / scale};
+        root.origin = safe.min();
+        const Rect rect{0, 0, safe.width / scale, safe.height / scale};
         PlacedWidget base;
         base.canvas = c;
         base.canvasIndex = static_cast<int>(i);
@@ -211,13 +229,26 @@ void Interface::Layout(Engine& engine) {
         for (Object* child : std::vector<Object*>(o.children()))
             if (child->activeInHierarchy()) Walk(*child, rect, root, self);
     }
+    // A locked pointer aims at the middle of the view. Whatever covers it there and takes the
+    // pointer (a pause or result panel, an advert) needs the pointer free to be answered.
+    bool blocked = false;
+    const PlacedWidget* middle = HitTest(screen_ * 0.5f, false, blocked);
+    viewCovered_ = middle && !middle->object->Get<TouchPad>();
 }
 
 void Interface::Walk(Object& o, const Rect& parentRect, const Affine2& parent, const PlacedWidget& inherited) {
-    // Parent space: (0,0) at the parent's top-left corner.
-    const Rect local{0, 0, parentRect.width, parentRect.height};
-    FitContent(o, local);
+    // Parent space: (0,0) at the parent's top-left corner. A widget anchored to the safe area or
+    // to the whole picture takes that instead, brought into the parent's space.
+    Rect local{0, 0, parentRect.width, parentRect.height};
     UiRect* ur = o.Get<UiRect>();
+    if (ur && ur->space != UiSpace::Parent)
+        if (auto inv = parent.Inverse()) {
+            const Rect& area = ur->space == UiSpace::Picture ? viewportNow_ : safeNow_;
+            const Vec2 a = inv->Apply(area.min()), b = inv->Apply(area.max());
+            const Vec2 lo = glm::min(a, b), hi = glm::max(a, b);
+            local = {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+        }
+    FitContent(o, local);
     const Rect r = ur ? ur->Resolve(local) : local;
     if (ur) ur->rect = r;
 
@@ -328,7 +359,10 @@ const PlacedWidget* Interface::HitTest(Vec2 screen, bool expand, bool& blocked) 
 }
 
 namespace {
-float CanvasRefPerPixel(const PlacedWidget& p, Vec2 screen) { return p.canvas ? 1 / p.canvas->ScaleFor(screen) : 1; }
+float CanvasRefPerPixel(const PlacedWidget& p, const Interface& ui) {
+    const Rect safe = ui.safeArea();
+    return p.canvas ? 1 / p.canvas->ScaleFor({safe.width, safe.height}) : 1;
+}
 
 /// The point in the widget's own rectangle.
 Vec2 LocalPoint(const PlacedWidget& p, Vec2 screen) {
@@ -366,14 +400,14 @@ void Interface::Press(int finger, Vec2 screen, bool& viewPress) {
         if (hit) {
             cap->kind = Capture::Kind::Pad;
             cap->object = hit->object;
-            cap->refPerPixel = CanvasRefPerPixel(*hit, screen_);
+            cap->refPerPixel = CanvasRefPerPixel(*hit, *this);
         }
         captures_[finger] = std::move(cap);
         return;
     }
     Object& o = *hit->object;
     cap->object = &o;
-    cap->refPerPixel = CanvasRefPerPixel(*hit, screen_);
+    cap->refPerPixel = CanvasRefPerPixel(*hit, *this);
     cap->scroll = hit->scrollParent;
     if (Button* b = o.Get<Button>(); b && b->enabled()) {
         if (b->interactable() && hit->interactable) {
@@ -620,11 +654,16 @@ void Interface::HandleInput(Engine& engine) {
         pointerLockWanted_ = !pointerLockWanted_;
     }
 
-    bool viewPress = false, viewClick = false;
+    bool viewPress = false, viewClick = false, mouseClick = false;
+    const Rect picture = viewport();
     for (const Touch& t : in.touches()) {
-        if (t.pressedThisFrame) Press(t.id, t.startPosition, viewPress);
+        // Outside a letterboxed picture a finger touches nothing (and takes nothing later).
+        if (t.pressedThisFrame && picture.Contains(t.startPosition)) Press(t.id, t.startPosition, viewPress);
         if (t.delta != Vec2(0)) Move(t.id, t.position);
-        if (t.phase == TouchPhase::Ended) viewClick = Release(t.id, t.position) || viewClick;
+        if (t.phase != TouchPhase::Ended) continue;
+        const bool click = Release(t.id, t.position);
+        viewClick = viewClick || click;
+        mouseClick = mouseClick || (click && t.id == Input::MouseFinger);
     }
     // A finger that vanished without an Ended event (the window lost it) lets go.
     for (auto it = captures_.begin(); it != captures_.end();) {
@@ -652,7 +691,7 @@ void Interface::HandleInput(Engine& engine) {
 
     Gamepad(engine);
     UpdatePads(engine);
-    in.SetViewPointer(viewPress, viewClick);
+    in.SetViewPointer(viewPress, viewClick, mouseClick);
 }
 
 }  // namespace fs

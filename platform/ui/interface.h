@@ -11,13 +11,18 @@
 //   - Interactive widgets answer within at least 48 dp (MinTouchTarget) even when drawn smaller,
 //     unless another widget lies exactly under the finger.
 //   - A press on nothing, or on a touch-pad, is a press on the view (Input::viewPressed); a
-//     release without a drag is a click on the view (Input::viewClicked).
+//     release without a drag is a click on the view (Input::viewClicked), told apart when the
+//     mouse made it (Input::viewClickedByMouse).
 //   - The wheel scrolls the scroll view under the mouse, else moves the shown slider with a
 //     wheelStep (the zoom slider).
 //   - Gamepad: the right stick drives pads marked gamepadLook, the d-pad or left stick moves the
 //     focus between buttons, A clicks the focused one.
 //   - The backquote key shows and hides the developer console overlay; L locks the pointer for
-//     looking while a mouseLook pad is shown.
+//     looking while a mouseLook pad is shown. The lock lets go while anything that takes the
+//     pointer covers the middle of the view (a panel, an advert) and comes back when it goes.
+//   - The game is landscape: a portrait window shows the landscape picture as a band across its
+//     middle (viewport()), asks in the black below it to turn the device, and a press outside the
+//     band is no press at all.
 
 #include <optional>
 #include <string>
@@ -48,6 +53,11 @@ struct Affine2 {
     Affine2 operator*(const Affine2& b) const { return {x * b.x.x + y * b.x.y, x * b.y.x + y * b.y.y, Apply(b.origin)}; }
     /// The inverse map (a degenerate map, as of a widget scaled to 0, gives nullopt).
     std::optional<Affine2> Inverse() const;
+};
+
+/// Pixels the platform keeps for itself at each edge of the window (a notch, rounded corners).
+struct SafeInsets {
+    float left = 0, top = 0, right = 0, bottom = 0;
 };
 
 /// One laid-out widget object, in drawing order.
@@ -81,6 +91,17 @@ public:
     /// The window's drawable size in pixels (1280x720 until the runner says otherwise).
     void SetScreenSize(Vec2 pixels) { screen_ = pixels; }
     Vec2 screenSize() const { return screen_; }
+    /// What the platform keeps of the window's edges (none on a desktop).
+    void SetSafeInsets(SafeInsets insets) { insets_ = insets; }
+    /// True when the window is taller than it is wide: the picture is letterboxed.
+    bool portrait() const { return screen_.y > screen_.x; }
+    /// The picture in window pixels: the whole window, or a 16:9 band across a portrait one. The
+    /// world is drawn into it too.
+    Rect viewport() const;
+    /// Where the canvases are laid out, in window pixels: the picture less the safe insets.
+    Rect safeArea() const;
+    /// Window pixels per reference pixel: a 1280x720 reference fits the safe area whole.
+    float scale() const;
 
     /// Step 6: lays out, then hands out this frame's input.
     void HandleInput(Engine& engine) override;
@@ -95,8 +116,9 @@ public:
     // --- what the runner reads after a frame ------------------------------------------------
     /// An input field has the focus (the runner starts the platform's text input).
     bool wantsTextInput() const;
-    /// The player asked to lock the pointer for looking, and a look pad is shown.
-    bool wantsPointerLock() const { return pointerLockWanted_ && lookPadShown_; }
+    /// The player asked to lock the pointer for looking, a look pad is shown and nothing covers it
+    /// (as of the last layout).
+    bool wantsPointerLock() const { return pointerLockWanted_ && lookPadShown_ && !viewCovered_; }
 
     // --- the developer console overlay ---------------------------------------------------------
     bool consoleShown() const { return consoleShown_; }
@@ -111,7 +133,8 @@ public:
     /// The shapes the kit draws sliders, scrollbars and fields with.
     const KitSprites& kit();
 
-    /// Screen pixels of a point given in a canvas's reference pixels (tests, scripts).
+    /// Window pixels of a point given in reference pixels from the safe area's top-left corner
+    /// (scripts' taps; on a 1280x720 window they are the window's own pixels).
     Vec2 ReferenceToScreen(Vec2 reference) const;
 
 private:
@@ -127,6 +150,8 @@ private:
     float PixelsToReference() const;
 
     Vec2 screen_{1280, 720};
+    SafeInsets insets_;
+    Rect viewportNow_, safeNow_;  // the picture and the safe area of this layout, window pixels
     std::vector<PlacedWidget> placed_;
     std::vector<const Canvas*> canvases_;
     std::unordered_map<const Object*, size_t> index_;
@@ -138,6 +163,7 @@ private:
     bool consoleShown_ = false;
     bool pointerLockWanted_ = false;
     bool lookPadShown_ = false;
+    bool viewCovered_ = false;
     std::unique_ptr<FontSet> fonts_;
     std::unique_ptr<KitSprites> kit_;
 };

@@ -1,6 +1,6 @@
 #include "platform/ui/layout.h"
 
-#include <cmath>
+#include <algorithm>
 
 namespace fs {
 
@@ -34,11 +34,15 @@ UiRect& Fill(Object& o, float inset) {
     return *r;
 }
 
-float Canvas::ScaleFor(Vec2 screen) const {
-    if (referenceSize.x <= 0 || referenceSize.y <= 0 || screen.x <= 0 || screen.y <= 0) return 1;
-    const float lw = std::log2(screen.x / referenceSize.x);
-    const float lh = std::log2(screen.y / referenceSize.y);
-    return std::exp2(lw + (lh - lw) * matchWidthOrHeight);
+UiRect& Bleed(Object& o) {
+    UiRect& r = Fill(o);
+    r.space = UiSpace::Picture;
+    return r;
+}
+
+float Canvas::ScaleFor(Vec2 area) const {
+    if (referenceSize.x <= 0 || referenceSize.y <= 0 || area.x <= 0 || area.y <= 0) return 1;
+    return std::min(area.x / referenceSize.x, area.y / referenceSize.y);
 }
 
 }  // namespace fs

@@ -2,9 +2,14 @@
 // Where interface widgets sit: canvases, rectangles anchored in their parent, groups that fade or
 // lock a whole panel, and layout groups that line children up.
 //
-// Coordinates are reference pixels of a 1280x720 screen with the origin at the top-left and +Y
-// down. A canvas scales the reference to the window (keeping the reference's proportions, between
-// matching its width and its height), so a layout made for 1280x720 fits any window.
+// Coordinates are reference pixels with the origin at the top-left and +Y down. A canvas covers
+// the window's safe area (the window less its notches and rounded corners) at one scale: the
+// largest at which a 1280x720 reference fits the safe area whole, so the area is 720 reference
+// pixels high and wider on a long phone (2400x1080: 1600x720), or 1280 wide and taller on a
+// tablet (1024x768: 1280x960). Every widget is anchored to an edge, a corner or the centre of its
+// parent, so a layout made for 1280x720 spreads to any landscape shape without a control leaving
+// the screen or two of them meeting. Backdrops, veils and the look pad may bleed past the safe
+// area to the edges of the picture.
 //
 // An object's own rotation about Z and its scale turn and grow its widget about the pivot (the
 // loading spinner turns, a popup grows in).
@@ -30,6 +35,9 @@ struct Rect {
     friend bool operator==(const Rect&, const Rect&) = default;
 };
 
+/// The rectangle a UiRect's anchors refer to.
+enum class UiSpace { Parent, SafeArea, Picture };
+
 /// Places a widget in its parent's rectangle (the canvas for a canvas's children).
 /// anchorMin/anchorMax pick a point or a span of the parent (0,0 top-left, 1,1 bottom-right);
 /// the widget's size is `size` plus the anchors' span, and its `pivot` lands `position` away from
@@ -45,6 +53,11 @@ public:
     Vec2 pivot{0.5f};
     Vec2 position{0};   ///< reference pixels from the anchor point to the pivot
     Vec2 size{100};     ///< reference pixels, added to the anchors' span
+
+    /// What the anchors refer to: the parent (the rule), the canvas's safe area whatever the
+    /// parent (a panel that rides inside a sliding box yet lands at the top of the screen), or the
+    /// whole picture past the safe area (backdrops, veils, the look pad, the scope).
+    UiSpace space = UiSpace::Parent;
 
     /// The rectangle inside a parent rectangle (no rotation or scale).
     Rect Resolve(const Rect& parent) const;
@@ -64,6 +77,8 @@ inline constexpr Vec2 BottomLeft{0, 1}, Bottom{0.5f, 1}, BottomRight{1, 1};
 UiRect& Place(Object& o, Vec2 where, Vec2 offset, Vec2 size);
 /// A widget that fills its parent, inset by `inset` pixels on every side.
 UiRect& Fill(Object& o, float inset = 0);
+/// A widget that fills the whole picture, past the safe area (a backdrop, a veil).
+UiRect& Bleed(Object& o);
 
 enum class CanvasMode {
     ScreenOverlay,  ///< drawn over everything, after the world
@@ -78,12 +93,11 @@ public:
     Ref<Camera> camera;
     /// Canvases of a mode are drawn in ascending order (and take the pointer in descending order).
     int sortingOrder = 0;
+    /// The smallest area, in reference pixels, that the layout is made for.
     Vec2 referenceSize{1280, 720};
-    /// 0 scales with the width, 1 with the height, between mixes the two.
-    float matchWidthOrHeight = 0.5f;
 
-    /// Reference pixels to screen pixels for a screen of this size.
-    float ScaleFor(Vec2 screenSize) const;
+    /// Screen pixels per reference pixel for a safe area of this size: the reference fits whole.
+    float ScaleFor(Vec2 safeAreaSize) const;
 };
 
 /// Fades and locks a widget and everything under it (popups fade in; a hidden-but-shown panel

@@ -503,6 +503,31 @@ void DrawConsole(Context& cx) {
     }
 }
 
+/// The black above and below a portrait window's picture asks for the device to be turned.
+void DrawTurnNote(Context& cx) {
+    const Rect band = cx.ui.viewport();
+    const float below = cx.screen.y - band.max().y;
+    if (below < 8) return;
+    const int px = std::max(10, static_cast<int>(std::lround(std::min(cx.screen.x * 0.045f, below * 0.3f))));
+    const std::string text = "TURN YOUR DEVICE SIDEWAYS";
+    float width = 0;
+    for (size_t i = 0; i < text.size();) width += cx.fonts.Advance(FontFace::Bold, px, NextCodepoint(text, i));
+    const FontMetrics m = cx.fonts.Metrics(FontFace::Bold, px);
+    float x = std::round((cx.screen.x - width) / 2);
+    const float baseline = std::round(band.max().y + below / 2 + (m.ascent - m.descent) / 2);
+    cx.paint.Use(UiTexture::Glyphs, nullptr, std::nullopt, -1);
+    for (size_t i = 0; i < text.size();) {
+        const uint32_t cp = NextCodepoint(text, i);
+        const Glyph* g = cp == ' ' ? nullptr : cx.fonts.GetGlyph(FontFace::Bold, px, cp);
+        if (g && g->size.x > 0) {
+            const Vec2 tl = glm::round(Vec2(x + g->offset.x, baseline + g->offset.y));
+            const Vec2 q[4] = {tl, tl + Vec2(g->size.x, 0), tl + g->size, tl + Vec2(0, g->size.y)};
+            cx.paint.Quad(q, g->uv0, g->uv1, {255, 166, 0, 255});
+        }
+        x += cx.fonts.Advance(FontFace::Bold, px, cp);
+    }
+}
+
 }  // namespace
 
 void PaintInterface(Interface& ui, Engine& engine, UiDrawList& out) {
@@ -525,8 +550,8 @@ void PaintInterface(Interface& ui, Engine& engine, UiDrawList& out) {
         const Object& o = *w.object;
         if (const Popup* pop = o.Get<Popup>(); pop && pop->dimBackground && pop->isActiveAndEnabled()) {
             painter.Use(UiTexture::White, nullptr, std::nullopt, w.canvasIndex);
-            const Vec2 s = cx.screen;
-            const Vec2 q[4] = {{0, 0}, {s.x, 0}, s, {0, s.y}};
+            const Rect v = ui.viewport();
+            const Vec2 q[4] = {v.min(), {v.max().x, v.y}, v.max(), {v.x, v.max().y}};
             painter.Quad(q, {0, 0}, {1, 1}, {0, 0, 0, static_cast<uint8_t>(std::lround(150 * std::clamp(pop->openness(), 0.0f, 1.0f)))});
         }
         const Button* button = o.Get<Button>();
@@ -548,6 +573,7 @@ void PaintInterface(Interface& ui, Engine& engine, UiDrawList& out) {
             Shape(cx, w, cx.kit.ring, {-8, -8, w.size.x + 16, w.size.y + 16}, Fade({255, 200, 60, 255}, w.alpha), 0.6f);
     }
     if (!cameraSpaceDone) out.cameraSpaceBatches = out.batches.size();
+    if (ui.portrait()) DrawTurnNote(cx);
     if (ui.consoleShown()) DrawConsole(cx);
 }
 

@@ -51,7 +51,9 @@ public:
         offscreen_ = def.offscreen;
         // Video starts once, on the driver chosen here: starting it a second time drops the display
         // connection and opens another, which a busy display server can refuse.
+#ifndef __EMSCRIPTEN__
         if (offscreen_) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+#endif  // a page has one driver, its canvas; a fixed-time run draws there too
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             console_.Log(std::string("video: cannot start SDL video: ") + SDL_GetError());
             return false;
@@ -193,12 +195,28 @@ public:
                     }
                     break;
                 case SDL_WINDOWEVENT:
-                    if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateSize();
-                    if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-                        // Buttons released while the window is away would stay held.
-                        input.SetRightButton(false);
-                        if (leftDown_) input.FingerUp(Input::MouseFinger, input.mousePosition());
-                        leftDown_ = false;
+                    switch (e.window.event) {
+                        case SDL_WINDOWEVENT_SIZE_CHANGED: UpdateSize(); break;
+                        case SDL_WINDOWEVENT_FOCUS_LOST:
+                            // Buttons released while the window is away would stay held.
+                            input.SetRightButton(false);
+                            if (leftDown_) input.FingerUp(Input::MouseFinger, input.mousePosition());
+                            leftDown_ = false;
+                            focused_ = false;
+                            break;
+                        case SDL_WINDOWEVENT_FOCUS_GAINED: focused_ = true; break;
+                        case SDL_WINDOWEVENT_MINIMIZED:
+                        case SDL_WINDOWEVENT_HIDDEN: minimised_ = true; break;
+                        case SDL_WINDOWEVENT_RESTORED:
+                        case SDL_WINDOWEVENT_MAXIMIZED:
+                        case SDL_WINDOWEVENT_SHOWN: minimised_ = false; break;
+                        default: break;
+                    }
+                    // Said only when it changes, so a script's "focus" holds until the window's
+                    // own next change; nobody can put an offscreen window in front or away.
+                    if (const bool front = focused_ && !minimised_; !offscreen_ && front != inFront_) {
+                        inFront_ = front;
+                        input.SetWindowFocused(front);
                     }
                     break;
                 default: break;
@@ -297,6 +315,9 @@ private:
     bool offscreen_ = false;
     bool fullscreen_ = false;
     bool leftDown_ = false;
+    bool focused_ = true;
+    bool minimised_ = false;
+    bool inFront_ = true;  // what the input was last told
     bool textInput_ = true;  // SDL starts with text input on; the first frame turns it off
     bool locked_ = false;
 };

@@ -2,7 +2,8 @@
 // The game's window: an SDL2 window with an OpenGL 3.3 core (or ES 3.0) context and the renderer
 // that draws into it, or the same through SDL's offscreen driver (EGL, no display needed). It
 // turns SDL's events into the frame's Input (keys, mouse as finger 0, touches, wheel, typing,
-// gamepad) and handles the window's own keys: F11 and Alt+Enter switch fullscreen.
+// gamepad, whether the window has the focus) and handles the window's own keys: F11 and Alt+Enter
+// switch fullscreen.
 
 #include <memory>
 #include <string>

@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <sstream>
 
 #include "app/app.h"
 #include "app/script.h"
+#include "app/script_view.h"
+#include "platform/clock/clock.h"
+#include "platform/core/scene_manager.h"
 #include "platform/core/behaviour.h"
 #include "platform/ui/widgets.h"
 #include "tests/support/test_game.h"
@@ -103,4 +107,67 @@ TEST(Script, WaitRunsUnscaledFramesAndKeysArriveInTheNextOne) {
     EXPECT_EQ(f.panel->spaces, 1);
 }
 
+TEST(Script, UntilPlaysOnTillAnObjectShowsOrGoesAndFailsWhenItDoesNotInTime) {
+    Fixture f;
+    fs::Object* hidden = f.app->engine().scenes().FindByNameIncludingHidden("hiddenButton");
+    ASSERT_NE(hidden, nullptr);
+    f.panel->Invoke([hidden] { hidden->Show(); }, 1.0);
+    const int64_t before = f.app->engine().time().frameCount();
+    EXPECT_EQ(f.Run("until shown hiddenButton 2\n"), 0) << f.out.str();
+    EXPECT_NEAR(static_cast<double>(f.app->engine().time().frameCount() - before), 40, 2);
+    EXPECT_EQ(f.Run("until hidden playButton 0.5\n"), 1);
+    EXPECT_EQ(f.Run("until shown nothingOfThatName\n"), 1);
+    EXPECT_EQ(f.Run("until visible playButton\n"), 1);
+}
+
+// --clock sets the game's clock, which then runs with the frames (a script's walk through timers
+// that run from stored times).
+TEST(Script, TheSetClockRunsWithTheFrames) {
+    test::TempDir dir;
+    Options o;
+    o.headless = true;
+    o.dataDir = dir.path();
+    o.clock = fs::DateTime{2026, 12, 22, 9, 0, 0, 0};
+    App app(o);
+    ASSERT_TRUE(app.ok());
+    app.Step(40 * 90);
+    EXPECT_EQ(fs::FormatDateTime(app.host().services().clock.Now()), "12/22/2026 9:01:30 AM");
+    std::string error;
+    EXPECT_FALSE(ParseOptions({"--clock", "22.12.2026 09:00"}, error).has_value());
+    EXPECT_NE(error.find("--clock needs a local time"), std::string::npos) << error;
+}
+
 }  // namespace
+
+TEST(Script, PrintsWhereAnObjectIsDrawnAndTapsItOnAnyShape) {
+    test::TempDir dir;
+    Options o;
+    o.headless = true;
+    o.offline = true;
+    o.dataDir = dir.path();
+    o.scene = 1;
+    o.width = 2400;  // a long phone: 1600x720 of layout at 1.5 pixels each
+    o.height = 1080;
+    App app(o);
+    ASSERT_TRUE(app.ok());
+    std::ostringstream out;
+    Script script(app, out);
+    AddViewCommands(script, app);
+    ASSERT_EQ(script.Run("wait 1\npress claimRewardFunction\nwait 1\npress rewardOkButton\npress PlayFunction\n"
+                         "frames 1\nprint rect startMissionButton\n",
+                         "test"),
+              0)
+        << out.str();
+    int left = 0, top = 0, width = 0, height = 0;
+    ASSERT_EQ(std::sscanf(out.str().c_str(), "rect startMissionButton = %d %d %d %d", &left, &top, &width, &height), 4)
+        << out.str();
+    EXPECT_EQ(width, 480);
+    EXPECT_EQ(height, 99);
+    EXPECT_EQ(left + width, 2400 - 60) << "40 reference pixels in from the right edge";
+    EXPECT_LE(top + height, 1080);
+    // A tap on an object by name lands on it whatever the shape; a hidden one says so.
+    out.str("");
+    EXPECT_EQ(script.Run("tap listBackButton\nframes 1\nprint shown levelsPanel\n", "test"), 0) << out.str();
+    EXPECT_EQ(out.str(), "shown levelsPanel = false\n");
+    EXPECT_EQ(script.Run("print rect startMissionButton\n", "test"), 1);
+}

@@ -7,13 +7,14 @@
 
 #include "characters/ai_way_points.h"
 #include "characters/bezier_mover.h"
-#include "characters/do_not_kill_cafcs.h"
 #include "content/humanoid.h"
+#include "mission/do_not_kill_cafcs.h"
 #include "mission/general.h"
 #include "mission/player_controller.h"
 #include "mission/raycasting.h"
 #include "platform/anim/animation.h"
 #include "platform/ui/widgets.h"
+#include "state/cross_scene.h"
 #include "tests/support/test_game.h"
 
 namespace {
@@ -29,8 +30,7 @@ struct Street {
     int bodies = 0;  // ragdolls spawned
 
     Street(const std::string& state, std::optional<fs::Vec3> destination, bool moving = true) {
-        General::fail = false;
-        Player_Controller::chaosNow = false;
+        ResetCrossSceneState();
         game.Open(3, [&, state, destination, moving](fs::Scene& s) {
             General& g = s.Create("gameController").Add<General>();
             reason = &s.Create("failReason").Add<fs::Text>();

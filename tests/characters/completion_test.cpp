@@ -9,6 +9,7 @@
 #include "characters/mission4.h"
 #include "mission/general.h"
 #include "platform/store/preference_store.h"
+#include "state/cross_scene.h"
 #include "state/keys.h"
 #include "tests/support/test_game.h"
 
@@ -21,7 +22,7 @@ struct Targets {
     std::array<CharacterGenericHandler*, 6> men{};
 
     Targets() {
-        General::complete = General::damageOff = false;
+        ResetCrossSceneState();
         game.prefs().Set(keys::currentmission, 3);
         game.Open(3, [&](fs::Scene& s) {
             for (size_t i = 0; i < men.size(); ++i) men[i] = &s.Create("level" + std::to_string(i + 1)).Add<CharacterGenericHandler>();
@@ -45,7 +46,7 @@ TEST(Chapter1CompletionHandler, CompletesOnTheFirstOfItsSixTargetsToDie) {
 
 TEST(MissionCompletionScript, CompletesOnlyOnceEveryTargetOfTheMissionIsDead) {
     test::TestGame game;
-    General::complete = General::damageOff = false;
+    ResetCrossSceneState();
     std::array<CharacterGenericHandler*, 3> men{};
     game.prefs().Set(keys::currentmission, 3);
     game.Open(3, [&](fs::Scene& s) {

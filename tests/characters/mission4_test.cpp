@@ -11,6 +11,7 @@
 #include "mission/general.h"
 #include "mission/player_controller.h"
 #include "platform/store/preference_store.h"
+#include "state/cross_scene.h"
 #include "state/keys.h"
 #include "tests/support/test_game.h"
 
@@ -29,9 +30,7 @@ struct Yard {
     int explosions = 0;
 
     explicit Yard(int mission) {
-        General::fail = General::complete = false;
-        Player_Controller::chaosNow = false;
-        Mission4::explode = false;
+        ResetCrossSceneState();
         game.prefs().Set(keys::currentmission, mission);
         game.Open(3, [&, mission](fs::Scene& s) {
             auto& path = s.Create("path").Add<AIWayPoints>();

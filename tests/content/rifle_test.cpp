@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "content/cutscene.h"
 #include "content/rifle.h"
+#include "content/rifle_picture.h"
 #include "platform/anim/animation.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/engine.h"
@@ -46,6 +50,35 @@ TEST(SniperRifle, CarriesItsMarkersAndClips) {
     anim.Play("reload");
     game.Seconds(0.65);
     EXPECT_LT(rifle->FindChild(content::rifle::Bolt)->localPosition().z, -0.1f);
+}
+
+// Nine models, each its own: different lengths and outlines, each with its eye on its own scope's
+// axis behind the scope, and a picture drawn from the model itself that differs from every other.
+TEST(SniperRifle, EachOfTheNineIsItsOwnAndItsPictureIsDrawnFromIt) {
+    std::vector<fs::SpriteRef> pictures;
+    for (int n = 1; n <= content::RifleModelCount; ++n) {
+        SCOPED_TRACE("rifle " + std::to_string(n));
+        const content::RifleMeshes& m = content::SniperRifleMeshes(n);
+        EXPECT_GT(m.gun->triangleCount(), 100u);
+        EXPECT_GT(m.muzzle.z, m.gun->boundsMax.z - 0.05f) << "the muzzle is at the front";
+        EXPECT_LT(m.scopePoint.z, 0) << "the eye is behind the grip";
+        EXPECT_GT(m.scopePoint.y, 0.08f) << "and above the bore";
+        for (int k = 1; k < n; ++k) {
+            const content::RifleMeshes& o = content::SniperRifleMeshes(k);
+            EXPECT_FALSE(m.gun->boundsMin == o.gun->boundsMin && m.gun->boundsMax == o.gun->boundsMax &&
+                         m.gun->triangleCount() == o.gun->triangleCount())
+                << "looks like rifle " << k;
+        }
+        const fs::SpriteRef pic = content::RiflePicture(n, 192, 72);
+        ASSERT_EQ(pic->rgba.size(), 192u * 72 * 4);
+        EXPECT_EQ(pic->rgba[3], 0) << "a clear background";
+        size_t covered = 0;
+        for (size_t i = 3; i < pic->rgba.size(); i += 4) covered += pic->rgba[i] > 200;
+        EXPECT_GT(covered, 192u * 72 / 10) << "the rifle fills its picture";
+        EXPECT_EQ(content::RiflePicture(n, 192, 72), pic) << "drawn once";
+        for (size_t k = 0; k < pictures.size(); ++k) EXPECT_NE(pictures[k]->rgba, pic->rgba) << "the same as rifle " << k + 1;
+        pictures.push_back(pic);
+    }
 }
 
 class CutScene : public fs::Behaviour {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <algorithm>
 #include <string>
 
@@ -114,7 +116,7 @@ TEST(Boot, TheUpdatePrompt) {
     f.Press("UpdateButton");
     f.Frames(2);
     EXPECT_TRUE(f.Shown("versionPanel")) << "the store opens; the prompt stays";
-    const auto opened = f.game().host().bridge().openedUrls();
+    const auto opened = f.game().host().headlessBridge().openedUrls();
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0], BuildSettings::storeUrl);
     f.Press("ContimueButton");
@@ -178,6 +180,21 @@ TEST(Loaders, TheBetweenScenesLoaderHoldsTheNewSceneUntilNinetyPercent) {
         EXPECT_TRUE(heldAtNinety) << "the load reached 0.9 while this screen still showed";
         EXPECT_FLOAT_EQ(most, 0.9f) << "the bar never shows more than the load reports before the switch";
     }
+}
+
+TEST(Loaders, BackToBaseTheBarClimbsAsTheMenuIsBuiltStageByStage) {
+    FrontEnd f;
+    BuildSettings::loadingTimer = 0.2f;
+    LoadingBetweenScenesScript::LevelToLoad = scenes::MainMenu;
+    f.Open(scenes::LoadingBetweenScenes);
+    std::set<float> shown;
+    ASSERT_TRUE(f.Until([&] {
+        if (fs::Object* bar = f.Find("loadingFillBar")) shown.insert(bar->Get<fs::Image>()->fillAmount());
+        return f.scene() == scenes::MainMenu;
+    }, 400));
+    shown.erase(0.0f);
+    EXPECT_GE(shown.size(), 3u) << "the player sees the bar fill, not jump from empty to the switch";
+    EXPECT_LE(*shown.rbegin(), 0.9f);
 }
 
 TEST(Loaders, ALoaderOpenedWithNothingStoredOpensTheBootScreen) {

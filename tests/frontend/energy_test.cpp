@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <optional>
 #include <string>
 
@@ -149,6 +150,9 @@ TEST(Energy, TheSpaceKeySpendsAUnitAndRestartsTheCountdown) {
 TEST(Energy, ASpaceTypedIntoTheNameFieldSpendsNothing) {
     FrontEnd f;
     f.prefs().Set(keys::init, 1);
+    // Today's daily bonus is claimed: its panel would open over the settings.
+    f.prefs().Set(keys::firstbonus, 1);
+    f.prefs().Set(keys::DailyBonus, fs::FormatDateTime(f.game().clock().Now()));
     f.Open(scenes::MainMenu);
     f.Frames(1);
     f.Press("Settings");
@@ -171,6 +175,13 @@ TEST(Energy, AnUnreadableReferenceCountsAsLongAgoAndSaysSo) {
     EXPECT_EQ(e.energy(), 10);
     EXPECT_TRUE(e.f.game().console().Contains("energyTime"));
     EXPECT_TRUE(e.f.game().console().Contains("yesterday-ish"));
+}
+
+TEST(Energy, AStoredEnergyAtTheLargestWholeNumberIsLeftAsItIs) {
+    EnergyScreen e(INT_MAX, TimeSpan::FromMinutes(600));
+    e.f.Frames(2);
+    EXPECT_EQ(e.energy(), INT_MAX) << "no refill wraps it round";
+    EXPECT_EQ(e.title(), "ENERGY FULL");
 }
 
 }  // namespace

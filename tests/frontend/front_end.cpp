@@ -5,33 +5,14 @@
 #include <vector>
 
 #include "app/script_physics.h"
-#include "campaign/region_selection.h"
-#include "characters/tutorial_script.h"
-#include "frontend/loading_between_scenes.h"
-#include "frontend/main_menu.h"
-#include "mission/general.h"
 #include "platform/core/engine.h"
 #include "platform/ui/widgets.h"
 #include "scenes/scene_registry.h"
 #include "state/build_settings.h"
+#include "state/cross_scene.h"
 
 namespace test {
 namespace {
-
-/// The fields that carry state between scenes start at 0, false or empty at launch; a test is a
-/// launch of its own.
-void ResetCrossSceneFields() {
-    MainMenu::sensitivity = 0;
-    MainMenu::qualityLevel = 0;
-    MainMenu::leveltoload = 0;
-    MainMenu::connectionStatus = false;
-    LoadingBetweenScenesScript::LevelToLoad = 0;
-    General::nextBool = false;
-    RegionSelection::selectedMission = 0;
-    RegionSelection::shownDetails.clear();
-    RegionSelection::shownObjective.clear();
-    TutorialScript::aimed = 0;
-}
 
 struct SavedSettings {
     bool quickBoot = BuildSettings::quickBoot;
@@ -78,7 +59,7 @@ fs::Button* FindButton(fs::Engine& engine, const std::string& name, bool& clicka
 
 FrontEnd::FrontEnd(const std::function<void(fs::HostSettings&)>& adjust) : game_(adjust) {
     Defaults().Restore();
-    ResetCrossSceneFields();
+    ResetCrossSceneState();
     game_.engine().SetInterface(&ui_);
     RegisterGameScenes(game_.engine().scenes());
 }
@@ -86,7 +67,7 @@ FrontEnd::FrontEnd(const std::function<void(fs::HostSettings&)>& adjust) : game_
 FrontEnd::~FrontEnd() {
     game_.engine().Shutdown();
     Defaults().Restore();
-    ResetCrossSceneFields();
+    ResetCrossSceneState();
 }
 
 void FrontEnd::Open(int scene) {

@@ -9,8 +9,8 @@
 
 #include "campaign/chapter1_catalogue.h"
 #include "campaign/region_selection.h"
-#include "characters/cut_scene.h"
 #include "characters/tutorial_script.h"
+#include "mission/cut_scene.h"
 #include "mission/player_controller.h"
 #include "platform/anim/animation.h"
 #include "platform/core/engine.h"

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 
 #include "frontend/main_menu.h"
@@ -26,9 +27,12 @@ using test::FrontEnd;
 /// The menu of the open scene.
 MainMenu* TheMenu(FrontEnd& f) { return f.engine().scenes().FindObjectOfType<MainMenu>(); }
 
-/// Opens the menu on a store that has claimed the gift already (unless told otherwise).
+/// Opens the menu on a store that has claimed the gift already (unless told otherwise), and
+/// today's daily bonus, which would open over the menu.
 void OpenMenu(FrontEnd& f, bool claimed = true) {
     if (claimed) f.prefs().Set(keys::init, 1);
+    f.prefs().Set(keys::firstbonus, 1);
+    f.prefs().Set(keys::DailyBonus, fs::FormatDateTime(f.game().clock().Now()));
     f.Open(scenes::MainMenu);
     f.Frames(1);
 }
@@ -126,6 +130,21 @@ TEST(MainMenu, TheThresholdTable) {
     RunLevelUp(f.prefs(), kept);
     EXPECT_EQ(kept, 77) << "a level below 1 leaves the threshold as it was";
     EXPECT_EQ(f.prefs().Get(keys::xplevel), -3);
+}
+
+TEST(MainMenu, CountsStayPlainUpToSevenDigitsAndShortenToMillionsPast) {
+    const std::pair<int, const char*> table[] = {{0, "0"},           {500, "500"},         {99999, "99999"},
+                                                 {9999999, "9999999"}, {10000000, "10.0M"}, {12399999, "12.3M"},
+                                                 {2147483647, "2147.4M"}, {-40, "-40"}};
+    for (auto [value, text] : table) EXPECT_EQ(CountText(value), text) << value;
+    FrontEnd f;
+    f.prefs().Set(keys::init, 1);
+    f.prefs().Set(keys::cash, 12345678);
+    f.prefs().Set(keys::gold, 1500);
+    f.Open(scenes::MainMenu);
+    f.Frames(2);
+    EXPECT_EQ(f.Text("cash"), "12.3M");
+    EXPECT_EQ(f.Text("gold"), "1500");
 }
 
 TEST(MainMenu, TheNextMissionCardAndTheWrapAfterTheLastMission) {
@@ -274,7 +293,7 @@ TEST(MainMenu, StoreLinksNeedTheConnectivityProbe) {
         f.Press("RateUsFunction");
         f.Press("MoreFunction");
         f.Press("PrivacyButton");
-        const auto opened = f.game().host().bridge().openedUrls();
+        const auto opened = f.game().host().headlessBridge().openedUrls();
         if (online) {
             EXPECT_FALSE(f.Shown("noInternetPanel"));
             ASSERT_EQ(opened.size(), 3u);
@@ -322,6 +341,22 @@ TEST(MainMenu, EveryButtonClicks) {
     const double at = f.engine().time().time();
     f.Press("Settings");
     EXPECT_TRUE(f.game().audio().FindPlay("button_click", at, 0.05).has_value());
+}
+
+TEST(MainMenu, AtTheLargestWholeNumberTheGiftStillReplacesAndTheTopLevelIsTheLast) {
+    FrontEnd f;
+    f.prefs().Set(keys::cash, INT_MAX);
+    f.prefs().Set(keys::gold, INT_MAX);
+    f.prefs().Set(keys::xplevel, INT_MAX);
+    f.prefs().Set(keys::xp, 5000);
+    OpenMenu(f, false);
+    f.Press("claimRewardFunction");
+    EXPECT_EQ(f.prefs().Get(keys::cash), 500) << "set, not added";
+    EXPECT_EQ(f.prefs().Get(keys::gold), 5);
+    f.Frames(3);
+    EXPECT_EQ(f.prefs().Get(keys::xplevel), INT_MAX) << "no level above the top, and no wrap to a negative one";
+    EXPECT_EQ(f.prefs().Get(keys::xp), 5000) << "no points spent on a level that is not there";
+    EXPECT_EQ(f.Text("experienceText"), "Level 2147483647");
 }
 
 }  // namespace

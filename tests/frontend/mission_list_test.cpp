@@ -94,6 +94,32 @@ TEST(MissionList, PadlocksOpenMarkersTintsAndTheStartButtonFollowTheStoreEveryFr
     EXPECT_FALSE(f.Shown("levelsPanel"));
 }
 
+TEST(MissionList, EveryPadlockFollowsItsLockEntryUpToTheListsEnds) {
+    // Missions 2 and 30 are the ends of the refresh; mission 1 stays selected, so only the
+    // refresh, not the selection's own padlock, can open or close them.
+    struct Case {
+        int mission;
+        int atStart;  // the lock entry when the list opens
+        int later;    // the lock entry written while it shows
+    };
+    const Case cases[] = {{2, 0, 1}, {2, 1, 0}, {30, 0, 1}, {30, 1, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("mission " + std::to_string(c.mission) + " from " + std::to_string(c.atStart));
+        FrontEnd f;
+        f.prefs().Set(keys::nextmission, 1);
+        f.prefs().Set(keys::mission(c.mission), c.atStart);
+        OpenList(f);
+        ASSERT_EQ(RegionSelection::selectedMission, 1);
+        const std::string n = std::to_string(c.mission);
+        for (const int open : {c.atStart, c.later}) {
+            f.prefs().Set(keys::mission(c.mission), open);
+            f.Frames(1);
+            EXPECT_EQ(f.Shown("lock" + n), open != 1) << "entry " << open;
+            EXPECT_EQ(f.Shown("open" + n), open == 1) << "entry " << open;
+        }
+    }
+}
+
 TEST(MissionList, ScrollsToTheSelectedMissionOnTheFirstRefreshOnly) {
     FrontEnd f;
     f.prefs().Set(keys::nextmission, 25);

@@ -84,6 +84,8 @@ TEST(MissionPlay, MissionOneHeadShotIsFlownPaidAndUnlocksMissionTwo) {
     const double hit = run.gameTime();
     ASSERT_TRUE(run.Until([&] { return run.Shown("completePanel"); }));
     EXPECT_NEAR(run.gameTime() - hit, 5.5, 0.15);
+    // The controller's own object carries no sound source, so its end-of-mission sting plays.
+    EXPECT_TRUE(run.app().audio().FindPlay("completion_sting", hit + 1, 0.1));
     EXPECT_EQ(run.Text("combinedCash"), "350");
     EXPECT_EQ(run.Text("combinedGold"), "110");
     EXPECT_EQ(run.prefs().Get(keys::cash), 1350);
@@ -93,6 +95,23 @@ TEST(MissionPlay, MissionOneHeadShotIsFlownPaidAndUnlocksMissionTwo) {
     EXPECT_EQ(run.prefs().Get(keys::nextmission), 2);
     EXPECT_TRUE(Logged(run, "CompleteLevel1"));
     EXPECT_FALSE(run.Shown("failedUi"));
+}
+
+TEST(MissionPlay, TheBulletCameraHandsTheViewBackTwoSecondsOfGameTimeAfterTheHitToTheFrame) {
+    MissionRun run(1);
+    run.SkipIntro();
+    FireTracking(run, 1, "body");
+    ASSERT_TRUE(run.Until([] { return Action_Bullet::trueHit; }, 400)) << "the bullet never hit";
+    const double hit = run.gameTime();
+    EXPECT_FALSE(run.Shown("MainCamera"));
+    EXPECT_FALSE(run.Shown("cam"));
+    ASSERT_TRUE(run.Until([&] { return run.Shown("MainCamera"); }, 2000));
+    // At half speed a frame is 12.5 ms of game time: the view is back on the first frame that
+    // reaches 2 s after the hit, not a frame earlier and not a second later.
+    const double frame = Action_Bullet::HalfSpeed * run.app().frameNs() * 1e-9;
+    EXPECT_GE(run.gameTime() - hit, 2.0 - 1e-9);
+    EXPECT_LT(run.gameTime() - hit, 2.0 + frame + 1e-9);
+    EXPECT_TRUE(run.Shown("cam")) << "the look pad comes back with the view";
 }
 
 TEST(MissionPlay, AShotIsHeardAfterTheTriggerReloadsAndRaisesTheAlarmTwoSecondsLater) {
@@ -268,10 +287,10 @@ TEST(MissionPlay, OnADesktopAClickOnTheViewFiresAndEscapePausesAndResumes) {
     run.SkipIntro();
     AimAtTheRoof(run);
     const double clicked = run.gameTime();
-    run.Run("tap 420 360\nframes 1");
+    run.Run("click 420 360\nframes 1");
     run.GameSeconds(0.4);
     EXPECT_TRUE(run.app().audio().FindPlay("rifle_shot", clicked + Player_Controller::TriggerDelay, 0.05));
-    run.Run("tap 1055 605\nframes 1");  // on the fire button itself, locked by the shot: nothing more
+    run.Run("tap fireButton\nframes 1");  // on the fire button itself, locked by the shot: nothing more
     run.GameSeconds(0.4);
     run.Run("key Escape\nframes 3");
     EXPECT_TRUE(run.Shown("pauseUi"));
@@ -289,10 +308,10 @@ TEST(MissionPlay, ThroughTheScopeAClickOnTheViewStillFires) {
     // the pointer from the look pad under them.
     struct Case {
         const char* where;
-        const char* tap;
+        const char* click;
     };
-    for (const Case c : {Case{"the cross-hair", "tap 640 360"}, Case{"the health bar", "tap 170 33"},
-                         Case{"the lens's black side", "tap 120 600"}}) {
+    for (const Case c : {Case{"the cross-hair", "click 640 360"}, Case{"the health bar", "click 170 33"},
+                         Case{"the lens's black side", "click 120 600"}}) {
         SCOPED_TRACE(c.where);
         MissionRun run(2);
         run.SkipIntro();
@@ -301,7 +320,7 @@ TEST(MissionPlay, ThroughTheScopeAClickOnTheViewStillFires) {
         run.GameSeconds(0.5);
         ASSERT_TRUE(run.Shown("scopePanel"));
         const double clicked = run.gameTime();
-        run.Run(std::string(c.tap) + "\nframes 1");
+        run.Run(std::string(c.click) + "\nframes 1");
         run.GameSeconds(0.4);
         EXPECT_TRUE(run.app().audio().FindPlay("rifle_shot", clicked + Player_Controller::TriggerDelay, 0.05));
     }

@@ -9,6 +9,7 @@
 #include "mission/player_controller.h"
 #include "mission/raycasting.h"
 #include "platform/store/preference_store.h"
+#include "state/cross_scene.h"
 #include "state/keys.h"
 #include "tests/support/test_game.h"
 
@@ -52,8 +53,7 @@ struct Character {
 
     /// A man on a long straight path, `away` units short of his destination.
     Character(int mission, int cls, std::string type, float away, bool withDestination = true) {
-        General::fail = false;
-        Player_Controller::chaosNow = false;
+        ResetCrossSceneState();
         game.prefs().Set(keys::currentmission, mission);
         game.Open(3, [&](fs::Scene& s) {
             fs::Object& path = s.Create("path");
@@ -146,6 +146,27 @@ TEST(MissionRules, ADeathLowersTheLivingTargetsOnce) {
     w.man->dead = true;  // a second shot at the body
     w.game.Frames(3);
     EXPECT_EQ(Raycasting::numberOfTargets, 1);
+}
+
+TEST(MissionRules, AShooterFacesHisMarkOnlyByTurningAndStaysUpright) {
+    // A soldier faces his `lookingDirection`, a civilian class the player's eye; both far above
+    // them on the rooftop. Facing it by pitching too would tip them over.
+    const fs::Vec3 rooftop{30, 40, 30};
+    for (int cls : {2, 1}) {
+        Character w(12, cls, "", 50);
+        fs::Object& eye = w.game.scene().Create("eye");
+        eye.SetTag("MainCamera");
+        eye.SetPosition(rooftop);
+        w.man->lookingDirection = rooftop;
+        w.man->releventState = "shoot";
+        w.game.Frames(2);
+        const fs::Object& body = w.man->object();
+        SCOPED_TRACE("class " + std::to_string(cls));
+        EXPECT_NEAR(body.up().y, 1, 1e-4f);
+        EXPECT_NEAR(body.forward().y, 0, 1e-4f);
+        const fs::Vec3 flat = glm::normalize(fs::Vec3(rooftop.x - body.position().x, 0, rooftop.z - body.position().z));
+        EXPECT_GT(glm::dot(body.forward(), flat), 0.999f) << "turned to face it";
+    }
 }
 
 }  // namespace

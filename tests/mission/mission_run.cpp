@@ -12,6 +12,7 @@
 #include "platform/console/console.h"
 #include "platform/store/preference_store.h"
 #include "platform/ui/widgets.h"
+#include "state/cross_scene.h"
 #include "state/keys.h"
 #include "state/scenes.h"
 
@@ -19,6 +20,21 @@ namespace test {
 
 MissionRun::MissionRun(int mission, const std::function<void(fs::PreferenceStore&)>& setup) {
     Options o;
+    o.scene = scenes::Mission;
+    o.mission = mission;
+    Open(o, setup);
+}
+
+MissionRun::MissionRun(LevelChoice level, const std::function<void(fs::PreferenceStore&)>& setup) {
+    Options o;
+    o.scene = scenes::RegionLevel;
+    o.level = level;
+    Open(o, setup);
+}
+
+void MissionRun::Open(Options o, const std::function<void(fs::PreferenceStore&)>& setup) {
+    // A run is a launch of its own: the shared fields start as at launch, whatever ran before.
+    ResetCrossSceneState();
     o.headless = true;
     o.dataDir = dir_.path();
     o.seed = 7;
@@ -32,8 +48,6 @@ MissionRun::MissionRun(int mission, const std::function<void(fs::PreferenceStore
             store->Flush();
         }
     }
-    o.scene = scenes::Mission;
-    o.mission = mission;
     app_ = std::make_unique<App>(o);
     EXPECT_TRUE(app_->ok());
     app_->Step(1);
@@ -56,7 +70,7 @@ Player_Controller& MissionRun::sniper() {
 CharacterGenericHandler& MissionRun::target(int k) {
     auto* done = app_->engine().scenes().FindObjectOfType<MissionCompletionScript>();
     EXPECT_NE(done, nullptr);
-    const int n = prefs().Get(keys::currentmission);
+    const int n = done->regionLevel ? *done->regionLevel : prefs().Get(keys::currentmission);
     const auto& list = done->missionChar.at(static_cast<size_t>(n));
     EXPECT_LE(static_cast<size_t>(k), list.size());
     CharacterGenericHandler* c = list.at(static_cast<size_t>(k - 1)).get();

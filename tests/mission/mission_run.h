@@ -24,13 +24,15 @@ class MissionRun {
 public:
     /// Opens scene 3 on `mission` with a fresh store; `setup` may write to the store first.
     explicit MissionRun(int mission, const std::function<void(fs::PreferenceStore&)>& setup = {});
+    /// Opens scene 6 on a region's level the same way.
+    explicit MissionRun(LevelChoice level, const std::function<void(fs::PreferenceStore&)>& setup = {});
     ~MissionRun();
 
     App& app() { return *app_; }
     fs::PreferenceStore& prefs() { return app_->prefs(); }
     General& general();
     Player_Controller& sniper();
-    /// The K-th completion target (from 1) of the mission being played.
+    /// The K-th completion target (from 1) of the mission (or region level) being played.
     CharacterGenericHandler& target(int k);
     /// Game seconds since the start.
     double gameTime();
@@ -53,6 +55,7 @@ public:
     std::string output() const { return out_.str(); }
 
 private:
+    void Open(Options o, const std::function<void(fs::PreferenceStore&)>& setup);
     TempDir dir_;
     std::unique_ptr<App> app_;
     std::ostringstream out_;

@@ -113,6 +113,45 @@ TEST(SceneLoading, KeptObjectsSurviveLoadsWithTheirRoutines) {
     EXPECT_EQ(game.engine().scenes().FindObjectOfType<Counter>(), counter);
 }
 
+TEST(SceneLoading, AKeptTreeKeepsEveryPartWhateverOrderItIsMadeIn) {
+    // A service object made by a screen at run time: its root moves away as soon as it wakes,
+    // which is before its children exist unless a build scope holds the Awakes back.
+    class Tuned : public fs::Behaviour {
+    public:
+        void Awake() override { seen = setting; }
+        int setting = 0;
+        int seen = -1;
+    };
+    struct Case {
+        const char* name;
+        bool buildScope;
+    };
+    for (const Case c : {Case{"made at run time", false}, Case{"made in a build scope", true}}) {
+        SCOPED_TRACE(c.name);
+        test::TestGame game;
+        game.engine().scenes().Register({2, "Second", {Named("second")}});
+        game.Open(1, Named("first"));
+        fs::Scene& first = game.scene();
+        if (c.buildScope) first.BeginBuild();
+        fs::Object& root = first.Create("services");
+        root.Add<fs::KeepAcrossLoads>();
+        fs::Object& child = first.Create("card", &root);
+        Tuned& tuned = first.Create("button", &child).Add<Tuned>();
+        tuned.setting = 7;
+        if (c.buildScope) first.EndBuild();
+        fs::Ref<Tuned> ref(&tuned);
+
+        game.engine().scenes().Load(2);
+        game.Frames(2);
+        ASSERT_TRUE(ref) << "the part made after the root moved went with the first scene";
+        EXPECT_EQ(&ref->scene(), &game.engine().scenes().kept());
+        EXPECT_NE(game.engine().scenes().FindByName("card"), nullptr);
+        if (c.buildScope) {
+            EXPECT_EQ(ref->seen, 7) << "in a build scope Awake sees the fields set after Add";
+        }
+    }
+}
+
 TEST(SceneLoading, InstantiateRunsAwakeAfterTheTemplate) {
     class Part : public fs::Behaviour {
     public:

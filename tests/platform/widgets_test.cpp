@@ -5,6 +5,8 @@
 
 #include <cmath>
 #include <limits>
+#include <map>
+#include <string>
 
 #include "platform/core/engine.h"
 #include "platform/render/components.h"
@@ -240,6 +242,57 @@ TEST_F(WidgetTest, APressOnTheViewIsToldApartFromAPressOnAWidget) {
     // A drag on the view is not a click.
     Drag({900, 500}, {1000, 500});
     EXPECT_FALSE(game.input().viewClicked());
+    // The mouse's click is told from a finger's tap (only the mouse's may fire).
+    for (const int finger : {fs::Input::MouseFinger, 1}) {
+        game.FrameWith([&](fs::Input& in) {
+            in.FingerDown(finger, {900, 500});
+            in.FingerUp(finger, {900, 500});
+        });
+        EXPECT_TRUE(game.input().viewClicked()) << finger;
+        EXPECT_EQ(game.input().viewClickedByMouse(), finger == fs::Input::MouseFinger) << finger;
+    }
+}
+
+TEST_F(WidgetTest, ALockedPointerLetsGoWhileSomethingThatTakesThePointerCoversTheView) {
+    struct Cover {
+        const char* name;
+        bool letsGo;
+    };
+    const Cover covers[] = {
+        {"veil", true},          // a panel's full-screen veil
+        {"card", true},          // a card in the middle, nothing around it
+        {"lens", false},         // a picture that lets the pointer through
+        {"hints", false},        // a group that lets the pointer through
+        {"cornerButton", false}, // a button away from the middle
+    };
+    std::map<std::string, fs::Object*> made;
+    Build([&](fs::Scene& s, fs::Object& c) {
+        Widget(s, c, "cam", {0, 0}, {1280, 720}).Add<fs::TouchPad>("cam").mouseLook = true;
+        made["veil"] = &Widget(s, c, "veil", {0, 0}, {1280, 720});
+        made["veil"]->Add<fs::Image>();
+        made["card"] = &Widget(s, c, "card", {440, 160}, {400, 400});
+        made["card"]->Add<fs::Image>();
+        made["lens"] = &Widget(s, c, "lens", {280, 0}, {720, 720});
+        made["lens"]->Add<fs::Image>().raycastTarget = false;
+        made["hints"] = &Widget(s, c, "hints", {0, 0}, {1280, 720});
+        made["hints"]->Add<fs::UiGroup>().blocksPointer = false;
+        Widget(s, *made["hints"], "hint", {340, 260}, {600, 200}).Add<fs::Image>();
+        made["cornerButton"] = &Widget(s, c, "cornerButton", {1180, 20}, {80, 80});
+        made["cornerButton"]->Add<fs::Image>();
+        made["cornerButton"]->Add<fs::Button>();
+        for (auto& [name, o] : made) o->Hide();
+    });
+    EXPECT_FALSE(ui.wantsPointerLock());
+    game.FrameWith([](fs::Input& in) { in.TapKey(fs::Key::L); });
+    ASSERT_TRUE(ui.wantsPointerLock());
+    for (const Cover& c : covers) {
+        made[c.name]->Show();
+        game.Frames(1);
+        EXPECT_EQ(ui.wantsPointerLock(), !c.letsGo) << c.name;
+        made[c.name]->Hide();
+        game.Frames(1);
+        EXPECT_TRUE(ui.wantsPointerLock()) << c.name << ": the player's L still stands once it goes";
+    }
 }
 
 TEST_F(WidgetTest, TheNameFieldTakesWhatIsTyped) {
@@ -348,18 +401,81 @@ TEST_F(WidgetTest, CameraSpaceCanvasesComeBeforeOverlays) {
     EXPECT_EQ(ui.canvases()[1], panels);
 }
 
-TEST_F(WidgetTest, LayoutScalesTheReferenceToTheWindow) {
-    fs::Object* corner = nullptr;
+TEST_F(WidgetTest, TheLayoutAnchorsToTheSafeAreaAtTheScaleThatFits1280x720Whole) {
+    fs::Object *corner = nullptr, *middle = nullptr, *backdrop = nullptr, *top = nullptr;
     Build([&](fs::Scene& s, fs::Object& c) {
         corner = &s.Create("corner", &c);
         fs::Place(*corner, fs::anchor::BottomRight, {-20, -10}, {100, 50});
+        middle = &s.Create("middle", &c);
+        fs::Place(*middle, fs::anchor::Center, {0, 0}, {200, 100});
+        // A panel deep inside a box that lies off the screen, anchored to the safe area instead.
+        fs::Object& box = s.Create("box", &c);
+        fs::Place(box, fs::anchor::BottomLeft, {40, 500}, {300, 200});
+        top = &s.Create("top", &box);
+        fs::Place(*top, fs::anchor::Top, {0, 10}, {400, 60}).space = fs::UiSpace::SafeArea;
+        backdrop = &s.Create("backdrop", &c);
+        fs::Bleed(*backdrop);
     });
-    ui.SetScreenSize({2560, 1440});
+    struct Case {
+        Vec2 window;
+        fs::SafeInsets insets;
+        fs::Rect picture, safe;  // window pixels
+        float scale;
+    };
+    const Case cases[] = {
+        {{1280, 720}, {}, {0, 0, 1280, 720}, {0, 0, 1280, 720}, 1},
+        {{2560, 1440}, {}, {0, 0, 2560, 1440}, {0, 0, 2560, 1440}, 2},
+        {{2400, 1080}, {}, {0, 0, 2400, 1080}, {0, 0, 2400, 1080}, 1.5f},       // 1600x720 of layout
+        {{1024, 768}, {}, {0, 0, 1024, 768}, {0, 0, 1024, 768}, 0.8f},          // 1280x960
+        {{2400, 1080}, {90, 0, 0, 30}, {0, 0, 2400, 1080}, {90, 0, 2310, 1050}, 1.4583333f},  // a notch
+        {{800, 1280}, {}, {0, 415, 800, 450}, {0, 415, 800, 450}, 0.625f},      // upright: a band
+    };
+    for (const Case& c : cases) {
+        ui.SetScreenSize(c.window);
+        ui.SetSafeInsets(c.insets);
+        game.Frames(1);
+        const std::string shape = std::to_string(int(c.window.x)) + "x" + std::to_string(int(c.window.y));
+        EXPECT_EQ(ui.viewport(), c.picture) << shape;
+        EXPECT_EQ(ui.safeArea(), c.safe) << shape;
+        EXPECT_NEAR(ui.scale(), c.scale, 1e-4f) << shape;
+        const fs::Rect r = ui.FindPlaced(*corner)->ScreenBounds();
+        EXPECT_NEAR(r.max().x, c.safe.max().x - 20 * c.scale, 0.01f) << shape << ": a corner keeps to its corner";
+        EXPECT_NEAR(r.max().y, c.safe.max().y - 10 * c.scale, 0.01f) << shape;
+        EXPECT_NEAR(r.width, 100 * c.scale, 0.01f) << shape << ": one scale for both sides";
+        EXPECT_NEAR(r.height, 50 * c.scale, 0.01f) << shape;
+        const fs::Rect m = ui.FindPlaced(*middle)->ScreenBounds();
+        EXPECT_NEAR(m.center().x, c.safe.center().x, 0.01f) << shape;
+        EXPECT_NEAR(m.center().y, c.safe.center().y, 0.01f) << shape;
+        const fs::Rect t = ui.FindPlaced(*top)->ScreenBounds();
+        EXPECT_NEAR(t.y, c.safe.y + 10 * c.scale, 0.01f) << shape << ": anchored to the safe area, not the box";
+        EXPECT_NEAR(t.center().x, c.safe.center().x, 0.01f) << shape;
+        const fs::Rect b = ui.FindPlaced(*backdrop)->ScreenBounds();
+        EXPECT_NEAR(glm::length(b.min() - c.picture.min()) + glm::length(b.max() - c.picture.max()), 0, 0.05f)
+            << shape << ": a backdrop bleeds to the picture";
+        EXPECT_EQ(ui.ReferenceToScreen({0, 0}), c.safe.min()) << shape;
+    }
+}
+
+TEST_F(WidgetTest, APortraitWindowTakesNoPressOutsideItsPicture) {
+    int clicks = 0;
+    Build([&](fs::Scene& s, fs::Object& c) {
+        fs::Object& b = s.Create("button", &c);
+        fs::Fill(b);
+        b.Add<fs::Image>();
+        b.Add<fs::Button>().OnClick("Count", [&] { ++clicks; });
+    });
+    ui.SetScreenSize({800, 1280});
     game.Frames(1);
-    const fs::Rect r = ui.FindPlaced(*corner)->ScreenBounds();
-    EXPECT_NEAR(r.x, 2560 - 40 - 200, 1e-3f);
-    EXPECT_NEAR(r.y, 1440 - 20 - 100, 1e-3f);
-    EXPECT_NEAR(r.width, 200, 1e-3f);
+    bool viewPressed = false;
+    for (Vec2 outside : {Vec2(400, 200), Vec2(400, 1100)}) {
+        game.FrameWith([&](fs::Input& in) { in.FingerDown(0, outside); });
+        viewPressed = viewPressed || game.input().viewPressed();
+        game.FrameWith([&](fs::Input& in) { in.FingerUp(0, outside); });
+    }
+    EXPECT_EQ(clicks, 0) << "the black above and below the picture is not a button";
+    EXPECT_FALSE(viewPressed) << "nor the view: a press there would fire";
+    Tap({400, 640});
+    EXPECT_EQ(clicks, 1);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "services/admob_ga_helper.h"
 #include "services/advert_card.h"
 #include "services/constants.h"
+#include "state/cross_scene.h"
 #include "tests/support/test_game.h"
 
 namespace {
@@ -39,12 +40,7 @@ struct AdGame {
               if (adjust) adjust(s);
           }) {
         // Process-wide advert state starts fresh, as it does when the game is launched.
-        MediationHandler::iAdStatus = MediationHandler::vAdStatus = MediationHandler::rAdStatus =
-            AdLoadingStatus::NotLoaded;
-        Constants::adsRemoteConfigStatus = "1";
-        Constants::isAdPlaying = false;
-        Constants::showInterstitial = true;
-        AdmobAdsManager::NotifyReward = nullptr;
+        ResetCrossSceneState();
         game.Open(0, [](fs::Scene& s) { BuildServiceObjects(s); });
         manager = AdmobAdsManager::Instance.get();
     }

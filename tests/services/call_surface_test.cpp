@@ -10,6 +10,7 @@
 #include "services/constants.h"
 #include "services/fire_base_init.h"
 #include "services/mediation_handler.h"
+#include "state/cross_scene.h"
 #include "tests/support/test_game.h"
 
 namespace {
@@ -44,7 +45,7 @@ struct Fixture {
     test::TestGame game;
     RecordingMediation* ads = nullptr;
     Fixture() {
-        Constants::showInterstitial = true;
+        ResetCrossSceneState();
         game.Open(1, [this](fs::Scene& s) { ads = &s.Create("ads").Add<RecordingMediation>(); });
     }
 };

@@ -1,8 +1,14 @@
 #include "tests/support/test_game.h"
 
-#include <atomic>
-#include <cstdlib>
+#include <fcntl.h>
 #include <unistd.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <iterator>
 
 namespace test {
 
@@ -17,6 +23,35 @@ TempDir::TempDir() {
 TempDir::~TempDir() {
     std::error_code ec;
     std::filesystem::remove_all(path_, ec);
+}
+
+StderrCapture::StderrCapture() {
+    static std::atomic<int> counter{0};
+    path_ = (std::filesystem::temp_directory_path() /
+             ("farshot-stderr-" + std::to_string(::getpid()) + "-" + std::to_string(counter++)))
+                .string();
+    std::cerr.flush();
+    std::fflush(stderr);
+    const int fd = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    saved_ = ::dup(STDERR_FILENO);
+    ::dup2(fd, STDERR_FILENO);
+    ::close(fd);
+}
+
+StderrCapture::~StderrCapture() {
+    std::cerr.flush();
+    std::fflush(stderr);
+    ::dup2(saved_, STDERR_FILENO);
+    ::close(saved_);
+    std::error_code ec;
+    std::filesystem::remove(path_, ec);
+}
+
+std::string StderrCapture::text() const {
+    std::cerr.flush();
+    std::fflush(stderr);
+    std::ifstream f(path_);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
 }
 
 TestGame::TestGame(const std::function<void(fs::HostSettings&)>& adjust) {

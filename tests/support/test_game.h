@@ -29,6 +29,22 @@ private:
     std::string path_;
 };
 
+/// What the process writes to standard error while it lives (the player's lines that do not need
+/// the console).
+class StderrCapture {
+public:
+    StderrCapture();
+    ~StderrCapture();
+    StderrCapture(const StderrCapture&) = delete;
+    StderrCapture& operator=(const StderrCapture&) = delete;
+    /// Everything written so far.
+    std::string text() const;
+
+private:
+    int saved_ = -1;
+    std::string path_;
+};
+
 class TestGame {
 public:
     static constexpr int64_t FrameNs = 25'000'000;  // 40 frames per second

@@ -12,6 +12,7 @@
 #include "scenes/scene_registry.h"
 #include "services/admob_ads_manager.h"
 #include "services/constants.h"
+#include "state/cross_scene.h"
 #include "tests/support/test_game.h"
 
 namespace {
@@ -29,11 +30,7 @@ TEST(AdvertThreads, EveryRewardIsPaidOnceOnTheMainThread) {
         s.ads.fillRate = 0.7;
         s.ads.seed = 99;
     });
-    MediationHandler::iAdStatus = MediationHandler::vAdStatus = MediationHandler::rAdStatus =
-        AdLoadingStatus::NotLoaded;
-    Constants::adsRemoteConfigStatus = "1";
-    Constants::isAdPlaying = false;
-    AdmobAdsManager::NotifyReward = nullptr;
+    ResetCrossSceneState();
     game.Open(0, [](fs::Scene& s) { BuildServiceObjects(s); });
     AdmobAdsManager* ads = AdmobAdsManager::Instance.get();
     ASSERT_TRUE(ads);

@@ -533,9 +533,15 @@ M[30] = dict(
     bossCar={"start": [-2.5, RD, 140], "yaw": 180, "stop": stop30, "client": "boss"},
     intro=intro([0, 1, 52], (-80, 35, 40)))
 
-for n, m in sorted(M.items()):
-    doc = {"mission": n, **m}
-    with open(os.path.join(OUT, f"m{n:02d}.json"), "w") as f:
-        json.dump(doc, f, indent=1)
-        f.write("\n")
-print("wrote", len(M), "missions")
+def main():
+    for n, m in sorted(M.items()):
+        doc = {"mission": n, **m}
+        with open(os.path.join(OUT, f"m{n:02d}.json"), "w") as f:
+            json.dump(doc, f, indent=1)
+            f.write("\n")
+    print("wrote", len(M), "missions")
+
+
+# The helpers above also set up the regions' levels (make_trainyard.py imports them).
+if __name__ == "__main__":
+    main()

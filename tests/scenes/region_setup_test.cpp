@@ -1,0 +1,83 @@
+// Region level set-ups as data: the train yard's fifteen files and its world read whole, and a
+// damaged one is named with its field, including what only a region level may say and set pieces
+// that could never play out.
+
+#include <gtest/gtest.h>
+
+#include "campaign/region_catalogue.h"
+#include "platform/assets/assets.h"
+#include "platform/console/console.h"
+#include "platform/paths/paths.h"
+#include "scenes/mission_setup.h"
+
+namespace {
+
+TEST(RegionSetup, EveryTrainYardLevelReadsWithEveryTargetCounted) {
+    const fs::FolderAssets assets(fs::AssetDir());
+    std::string fault;
+    EXPECT_TRUE(assets.Read(RegionWorldAsset(region::TrainYard), fault)) << fault;
+    for (int n = 1; n <= 15; ++n) {
+        SCOPED_TRACE("level " + std::to_string(n));
+        fs::Console console;
+        auto m = LoadRegionLevelSetup(region::TrainYard, n, assets, console);
+        ASSERT_TRUE(m) << (console.AllLines().empty() ? "" : console.AllLines().back());
+        EXPECT_EQ(m->region, region::TrainYard);
+        EXPECT_EQ(m->number, n);
+        EXPECT_FALSE(m->intro.empty());
+        int targets = 0;
+        for (const CharacterSetup& c : m->characters) targets += c.kind == CharacterSetup::Kind::Target;
+        EXPECT_EQ(static_cast<int>(m->completionTargets.size()), targets);
+    }
+    // A file that says it is another level is not played as this one.
+    fs::Console console;
+    EXPECT_FALSE(LoadRegionLevelSetup(region::Ship, 1, assets, console)) << "the ship has no files yet";
+}
+
+TEST(RegionSetup, AMalformedLevelNamesTheFieldAndIsRefused) {
+    const char* const a = R"({"name": "a", "position": [0, 0, 0]})";
+    const std::string two = std::string("[") + a + R"(, {"name": "b", "position": [1, 0, 0]}])";
+    const std::string level = R"("region": "trainyard", "level": 2, )";
+    const std::string cases[][2] = {
+        {R"({"region": "moon", "level": 1, "characters": [], "completionTargets": []})", "field \"region\": \"moon\""},
+        {R"({"region": "trainyard", "level": 16, "characters": [], "completionTargets": []})",
+         "field \"level\": 16 is outside 1 to 15"},
+        {"{" + level + R"("characters": [], "completionTargets": []})", "a level with no target could never be won"},
+        {"{" + level + R"("characters": )" + two + R"(, "completionTargets": ["a"]})",
+         "field \"completionTargets\": names 1 targets, the level has 2"},
+        {"{" + level + R"("characters": [{"name": "a", "body": "tank", "position": [0,0,0]}], "completionTargets": ["a"]})",
+         "field \"characters[0].body\": expected humanoid, barrel, drone or truck"},
+        {"{" + level + R"("characters": [{"name": "a", "kind": "civilian", "body": "barrel", "position": [0,0,0]}],
+             "completionTargets": []})",
+         "field \"characters[0].body\": only a target is a barrel"},
+        {"{" + level + R"("characters": [{"name": "a", "position": [0,0,0], "arrival": {"radius": 1, "state": "dance"}}],
+             "completionTargets": ["a"]})",
+         "field \"characters[0].arrival.state\": \"dance\" is not a state word"},
+        {"{" + level + R"("characters": [{"name": "a", "position": [0,0,0], "arrival": {"stop": true}}],
+             "completionTargets": ["a"]})",
+         "field \"characters[0].arrival.radius\": missing"},
+        {"{" + level + R"("characters": [{"name": "a", "position": [0,0,0], "hits": 3}, {"name": "b", "position": [1,0,0]}],
+             "completionTargets": ["a", "b"]})",
+         "field \"characters[0].hits\": a target that takes several hits must be the only one"},
+        {"{" + level + R"("singleShot": true, "characters": )" + two + R"(, "completionTargets": ["a", "b"]})",
+         "field \"singleShot\": one shot can only win a level with one target"},
+        {"{" + level + R"("characters": [)" + a + R"(, {"name": "p", "kind": "civilian", "position": [1,0,0]}],
+             "helicopter": {"at": [0,0,0], "passenger": "p"}, "completionTargets": ["a"]})",
+         "field \"helicopter.passenger\": \"p\" is not a target"},
+        // What only a region level says is refused in a chapter-1 mission's file.
+        {R"({"mission": 1, "characters": [{"name": "a", "position": [0,0,0], "arrival": {"radius": 1}}],
+             "completionTargets": ["a"]})",
+         "field \"characters[0].arrival\": only a region level's set-up says this"},
+        {R"({"mission": 1, "enemyFire": true, "characters": [{"name": "a", "position": [0,0,0]}], "completionTargets": ["a"]})",
+         "field \"enemyFire\": only a region level's set-up says this"},
+    };
+    for (const auto& [text, fault] : cases) {
+        fs::Console console;
+        EXPECT_FALSE(ParseMissionSetup(text, "level02.json", console)) << text;
+        ASSERT_FALSE(console.AllLines().empty()) << text;
+        const std::string line = console.AllLines().back();
+        EXPECT_NE(line.find("level02.json"), std::string::npos) << line;
+        EXPECT_NE(line.find(fault), std::string::npos) << line;
+    }
+}
+
+}  // namespace
