@@ -609,13 +609,18 @@ void StageMissions(fs::Scene& s) {
     fs::Object& scripts = s.Create("missionScripts");
     b.completion = scripts.Add<MissionCompletionScript>();
     fs::Object& levels = s.Create("levels");
+    const int playing = s.engine().services().prefs.Get(keys::currentmission);
     for (int n = 1; n <= 30; ++n) {
         std::optional<MissionSetup>& m = b.read[static_cast<size_t>(n)];
-        if (!m) {
-            // A set-up that cannot be read shows nothing rather than something broken.
+        if (!m || n != playing) {
+            // Only the mission being played is built (the others would wait hidden for the whole
+            // visit, costing their opening and every frame's walk over the scene); a set-up that
+            // cannot be read shows nothing rather than something broken. The controller's list
+            // keeps every mission's place.
             fs::Object& empty = s.Create("mission" + std::to_string(n) + "Setup", &levels);
             empty.Hide();
             b.levels.push_back(empty);
+            if (m) b.setups.push_back(std::move(*m));
             continue;
         }
         const LevelParts level = BuildLevel(s, levels, *m, b.completion.get());
