@@ -394,27 +394,42 @@ unsigned Log2(unsigned v) {
 
 }  // namespace
 
-NavMeshBuildResult BuildNavMesh(Scene& scene, const NavMeshBuildSettings& s, NavWorld& into) {
-    NavMeshBuildResult result;
-    const Geometry g = Gather(scene, s);
+/// One bake: what the scene gave it, read on the game's thread; then its tiles, made on any.
+struct NavBakeWork {
+    Geometry g;
+    NavMeshBuildSettings s;
+    BakeKey key;
+    NavMeshBuildResult failed;               ///< why nothing is baked (when `bake` stays empty)
+    std::shared_ptr<const CachedBake> bake;  ///< the tiles, reused or made
+};
+
+std::shared_ptr<NavBakeWork> GatherNavBake(Scene& scene, const NavMeshBuildSettings& s) {
+    auto w = std::make_shared<NavBakeWork>();
+    w->s = s;
+    w->g = Gather(scene, s);
+    const Geometry& g = w->g;
     if ((g.triangleCount() == 0 && g.columns.empty()) || g.bmin.x >= g.bmax.x || g.bmin.z >= g.bmax.z) {
-        result.error = "no static colliders to walk on";
-        return result;
+        w->failed.error = "no static colliders to walk on";
+        return w;
     }
     if (!(s.cellSize > 0) || !(s.cellHeight > 0) || s.tileSize < 16) {
-        result.error = "the cell size, cell height and tile size must be positive (tiles of 16 cells at least)";
-        return result;
+        w->failed.error = "the cell size, cell height and tile size must be positive (tiles of 16 cells at least)";
+        return w;
     }
+    w->key = KeyOf(g, s);
+    if (s.reuseEarlierBake) w->bake = BakeCache::Shared().Find(w->key);
+    return w;
+}
 
-    const BakeKey key = KeyOf(g, s);
-    if (const auto cached = s.reuseEarlierBake ? BakeCache::Shared().Find(key) : nullptr) {
-        if (auto mesh = MeshFrom(*cached)) {
-            into.mesh = std::move(mesh);
-            return cached->result;
-        }
-    }
+bool NavBakeNeedsRun(const NavBakeWork& w) { return !w.bake && w.failed.error.empty(); }
+
+void RunNavBake(NavBakeWork& w) {
+    if (!NavBakeNeedsRun(w)) return;
+    const Geometry& g = w.g;
+    const NavMeshBuildSettings& s = w.s;
+    NavMeshBuildResult& result = w.failed;
     auto bake = std::make_shared<CachedBake>();
-    bake->key = key;
+    bake->key = w.key;
 
     rcConfig cfg{};
     cfg.cs = s.cellSize;
@@ -444,21 +459,16 @@ NavMeshBuildResult BuildNavMesh(Scene& scene, const NavMeshBuildSettings& s, Nav
     // A 32-bit polygon reference holds the tile, the polygon and at least 10 bits of salt.
     if (tileBits > 14) {
         result.error = "the area needs " + std::to_string(tilesX * tilesZ) + " tiles; make the tiles bigger";
-        return result;
+        return;
     }
     const unsigned polyBits = 22 - tileBits;
 
-    dtNavMeshParams params{};
+    dtNavMeshParams& params = bake->params;
     rcVcopy(params.orig, cfg.bmin);
     params.tileWidth = static_cast<float>(s.tileSize) * cfg.cs;
     params.tileHeight = static_cast<float>(s.tileSize) * cfg.cs;
     params.maxTiles = static_cast<int>(1u << tileBits);
     params.maxPolys = static_cast<int>(1u << polyBits);
-    std::unique_ptr<dtNavMesh, NavMeshDeleter> mesh(dtAllocNavMesh());
-    if (!mesh || dtStatusFailed(mesh->init(&params))) {
-        result.error = "the navigation mesh could not be set up";
-        return result;
-    }
 
     rcContext ctx(false);
     for (int tz = 0; tz < tilesZ; ++tz) {
@@ -467,30 +477,44 @@ NavMeshBuildResult BuildNavMesh(Scene& scene, const NavMeshBuildSettings& s, Nav
             TileData t = BuildTile(ctx, g, cfg, s.partition, tx, tz, error);
             if (!error.empty()) {
                 result.error = error;
-                return result;
+                return;
             }
             if (!t.data) continue;
             bake->tiles.emplace_back(t.data, t.data + t.size);
-            if (t.polygons > params.maxPolys ||
-                dtStatusFailed(mesh->addTile(t.data, t.size, DT_TILE_FREE_DATA, 0, nullptr))) {
-                dtFree(t.data);
+            dtFree(t.data);
+            if (t.polygons > params.maxPolys) {
                 result.error = "a tile did not fit the mesh";
-                return result;
+                return;
             }
-            ++result.tiles;
-            result.polygons += t.polygons;
+            ++bake->result.tiles;
+            bake->result.polygons += t.polygons;
         }
     }
-    if (result.tiles == 0) {
+    if (bake->result.tiles == 0) {
         result.error = "nothing walkable (every surface too steep, too low or inside an obstacle)";
-        return result;
+        return;
+    }
+    bake->result.ok = true;
+    w.bake = bake;
+    BakeCache::Shared().Put(std::move(bake));
+}
+
+NavMeshBuildResult InstallNavBake(const NavBakeWork& w, NavWorld& into) {
+    if (!w.bake) return w.failed;
+    auto mesh = MeshFrom(*w.bake);
+    if (!mesh) {
+        NavMeshBuildResult r;
+        r.error = "a tile did not fit the mesh";
+        return r;
     }
     into.mesh = std::move(mesh);
-    result.ok = true;
-    bake->params = params;
-    bake->result = result;
-    BakeCache::Shared().Put(std::move(bake));
-    return result;
+    return w.bake->result;
+}
+
+NavMeshBuildResult BuildNavMesh(Scene& scene, const NavMeshBuildSettings& s, NavWorld& into) {
+    const auto work = GatherNavBake(scene, s);
+    RunNavBake(*work);
+    return InstallNavBake(*work, into);
 }
 
 }  // namespace fs
