@@ -24,8 +24,10 @@ namespace fs {
 namespace {
 
 // Faces are flat, so the light is the same across a face: it is worked out per vertex and not
-// interpolated (flat), and a pixel only adds the fog of its own distance (cheap, which a software
-// rasteriser needs: it pays for every value interpolated across a face, per pixel).
+// interpolated (flat). The fog is worked out per vertex too and only its one value interpolated: a
+// software rasteriser pays for every value interpolated across a face, and for every square root,
+// per pixel; the fog starts far beyond the faces the eye stands among, so a face's corners tell it
+// well enough.
 // The merged scenery (STATIC_WORLD) comes already placed in the world; everything else is placed
 // per instance.
 const char* WorldVS = R"(
@@ -50,7 +52,8 @@ uniform vec3 uSunColor;
 uniform vec3 uAmbSky;
 uniform vec3 uAmbGround;
 uniform vec3 uEye;
-out vec3 vFromEye;
+uniform vec3 uFog;  // start, 1 / (end - start), on
+out float vFog;
 flat out vec4 vColor;
 void main() {
 #ifdef STATIC_WORLD
@@ -61,7 +64,8 @@ void main() {
     vec4 w = model * vec4(aPos, 1.0);
     vec3 n = normalize(mat3(iNormal0, iNormal1, iNormal2) * aNormal);
 #endif
-    vFromEye = w.xyz - uEye;
+    float f = clamp((length(w.xyz - uEye) - uFog.x) * uFog.y, 0.0, 1.0);
+    vFog = f * (2.0 - f) * uFog.z;
     vec3 base = aColor.rgb * uColor.rgb;
     float sun = max(dot(n, -uSunDir), 0.0);
     vec3 ambient = mix(uAmbGround, uAmbSky, n.y * 0.5 + 0.5);
@@ -72,15 +76,12 @@ void main() {
 )";
 
 const char* WorldFS = R"(
-in vec3 vFromEye;
+in float vFog;
 flat in vec4 vColor;
 uniform vec3 uFogColor;
-uniform vec3 uFog;  // start, 1 / (end - start), on
 out vec4 outColor;
 void main() {
-    float f = clamp((length(vFromEye) - uFog.x) * uFog.y, 0.0, 1.0);
-    f = f * (2.0 - f) * uFog.z;
-    outColor = vec4(mix(vColor.rgb, uFogColor, f), vColor.a);
+    outColor = vec4(mix(vColor.rgb, uFogColor, vFog), vColor.a);
 }
 )";
 
