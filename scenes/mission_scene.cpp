@@ -198,7 +198,7 @@ void StageNavigation(fs::Scene& s) {
     nav.agentRadius = 0.4f;
     nav.tileSize = 128;
     // Baked on a thread of its own while the loading screen goes on (the first time in a run;
-    // later openings reuse that bake); the next stage waits for it.
+    // later openings reuse that bake); the scene waits for it, if need be, when it takes over.
     fs::BakeNavMeshInBackground(s, nav, [&s](const fs::NavMeshBuildResult& r) {
         if (!r.ok) s.engine().services().console.Warning("mission scene", "no navigation mesh: " + r.error);
     });

@@ -131,7 +131,7 @@ NavMeshBuildResult Navigation::TakeMesh(NavMeshBuildResult r) {
         return r;
     }
     console.Log("navigation: " + scene_.name() + ": " + std::to_string(r.polygons) + " polygons in " +
-                std::to_string(r.tiles) + " tiles");
+                std::to_string(r.tiles) + " tiles" + (r.reused ? ", as baked before" : ""));
     for (NavMeshAgent* a : w.agents)
         if (a->active_) w.AddToCrowd(*a, console);
     return r;

@@ -53,6 +53,7 @@ struct NavMeshBuildResult {
     bool ok = false;
     int tiles = 0;     ///< tiles with walkable ground
     int polygons = 0;
+    bool reused = false;  ///< the tiles of an earlier bake of the same ground and settings were taken
     std::string error; ///< why nothing was baked
 };
 

@@ -401,6 +401,7 @@ struct NavBakeWork {
     BakeKey key;
     NavMeshBuildResult failed;               ///< why nothing is baked (when `bake` stays empty)
     std::shared_ptr<const CachedBake> bake;  ///< the tiles, reused or made
+    bool reused = false;                     ///< found from an earlier bake
 };
 
 std::shared_ptr<NavBakeWork> GatherNavBake(Scene& scene, const NavMeshBuildSettings& s) {
@@ -418,6 +419,7 @@ std::shared_ptr<NavBakeWork> GatherNavBake(Scene& scene, const NavMeshBuildSetti
     }
     w->key = KeyOf(g, s);
     if (s.reuseEarlierBake) w->bake = BakeCache::Shared().Find(w->key);
+    w->reused = w->bake != nullptr;
     return w;
 }
 
@@ -508,7 +510,9 @@ NavMeshBuildResult InstallNavBake(const NavBakeWork& w, NavWorld& into) {
         return r;
     }
     into.mesh = std::move(mesh);
-    return w.bake->result;
+    NavMeshBuildResult r = w.bake->result;
+    r.reused = w.reused;
+    return r;
 }
 
 NavMeshBuildResult BuildNavMesh(Scene& scene, const NavMeshBuildSettings& s, NavWorld& into) {

@@ -195,4 +195,41 @@ TEST(Navigation, ABakeInTheBackgroundIsInPlaceWhenTheSceneTakesOver) {
     }
 }
 
+// The same ground with the same settings is baked once a run; other ground, other settings or a
+// bake asked to start afresh are baked anew.
+TEST(Navigation, TheSameGroundIsBakedOnceAndOtherGroundAnew) {
+    struct Case {
+        const char* what;
+        float wallX;  // where the yard's wall stands
+        float cellSize;
+        bool reuse;
+        bool reused;
+    };
+    const Case cases[] = {
+        {"the first bake", 0, 0.3f, true, false},
+        {"the same yard again", 0, 0.3f, true, true},
+        {"the same yard, asked afresh", 0, 0.3f, false, false},
+        {"finer cells", 0, 0.25f, true, false},
+        {"the wall moved", 3, 0.3f, true, false},
+        {"the moved wall again", 3, 0.3f, true, true},
+    };
+    test::TestGame game;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::NavMeshBuildResult r;
+        game.Open(1, [&](fs::Scene& s) {
+            Block(s, "ground", {0, -0.5f, 0}, {40, 1, 40});
+            Block(s, "wall", {c.wallX, 1.5f, -4}, {1, 3, 32});
+            fs::NavMeshBuildSettings settings;
+            settings.cellSize = c.cellSize;
+            settings.reuseEarlierBake = c.reuse;
+            r = fs::BakeNavMesh(s, settings);
+        });
+        ASSERT_TRUE(r.ok) << r.error;
+        EXPECT_EQ(r.reused, c.reused);
+        fs::NavMeshHit hit;
+        EXPECT_TRUE(fs::Navigation::SamplePosition(game.scene(), {-5, 1, 5}, hit, 2, fs::Navigation::AllAreas));
+    }
+}
+
 }  // namespace
