@@ -108,6 +108,13 @@ void SceneManager::ApplyPendingSwitch() {
     done->done_ = true;
 }
 
+Scene* SceneManager::waiting() const {
+    if (loads_.empty()) return nullptr;
+    const auto& load = loads_.front();
+    const SceneDefinition* def = Find(load->number_);
+    return def && load->staging_ && load->stagesDone_ >= def->stages.size() ? load->staging_.get() : nullptr;
+}
+
 void SceneManager::AdvanceLoads() {
     if (loads_.empty()) return;
     auto& load = loads_.front();

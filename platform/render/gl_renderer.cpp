@@ -251,6 +251,9 @@ private:
     void DrawStatic(const FrameView& v);
     void RebuildStatic();
     void ReleaseStatic();
+    /// Merges the scenery of a scene that waits to take over, on a frame that draws none (an
+    /// interface screen): the scene's first frame then draws it at once.
+    void PremergeStatic(const Scene& next);
     /// Copies `bytes` into `buffer` (bound to `target`), growing it when it is too small.
     static void Stream(GLenum target, GLuint buffer, size_t& capacity, const void* data, size_t bytes);
     void DrawEffects(const FrameView& v);
@@ -286,6 +289,8 @@ private:
     float pixelsPerUnit_ = 1;  ///< pixels a unit covers one unit from the eye, this frame
     std::vector<const MeshRef*> meshOf_;  ///< the mesh each draw of DrawWorld's list shows
     std::vector<const WorldDraw*> staticDraws_, dynamicDraws_, transparentDraws_;
+    const Scene* premerged_ = nullptr;   ///< the waiting scene merged last (compared, never followed)
+    std::vector<WorldDraw> waitingDraws_;
     StaticBatch static_;
     struct GpuPart {
         GLuint vao = 0, vbo = 0;
@@ -820,6 +825,27 @@ void GlRenderer::RebuildStatic() {
     }
 }
 
+void GlRenderer::PremergeStatic(const Scene& next) {
+    premerged_ = &next;
+    // Hidden pieces too: a mission shows its own only once it has started, and the merge must
+    // already hold whatever its first frame draws.
+    std::vector<MeshRenderer*> meshes;
+    next.FindAllOfType(meshes);
+    waitingDraws_.clear();
+    for (const MeshRenderer* mr : meshes) {
+        if (!mr->isStatic || !mr->enabled() || !mr->mesh || mr->mesh->indices.empty()) continue;
+        if (mr->material && mr->material->transparent) continue;
+        const Object& o = mr->object();
+        waitingDraws_.push_back(WorldDraw{mr, &o, o.worldMatrix(), Vec3(0), 0, 0});
+    }
+    if (waitingDraws_.empty()) return;
+    staticDraws_.clear();
+    for (const WorldDraw& d : waitingDraws_) staticDraws_.push_back(&d);
+    RebuildStatic();
+    staticDraws_.clear();
+    waitingDraws_.clear();
+}
+
 void GlRenderer::DrawStatic(const FrameView& v) {
     if (staticDraws_.empty()) return;
     bool current = staticGpu_.size() == static_.parts().size() && !staticGpu_.empty();
@@ -1078,6 +1104,9 @@ void GlRenderer::Render(Engine& engine) {
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     if (present_) glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+
+    if (const Scene* next = engine.scenes().waiting(); next && next != premerged_ && (!view_.camera || staticDraws_.empty()))
+        PremergeStatic(*next);
 
     Record(engine, view_, &ui_);
     record_.triangles = triangles_;
