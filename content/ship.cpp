@@ -197,7 +197,12 @@ Mesh ShipHull(float length, float beam, float freeboard) {
     for (size_t i = 0; i < n; ++i) rail.push_back(at(i, freeboard) * Vec3(1, 1, 0.985f) + Vec3(0, 0, 0));
     Railing(m, rail, 1.1f, SheerWhite, true);
     for (float side : {-1.0f, 1.0f}) {
-        Append(m, Box({0.5f, 1.6f, 2.0f}, Shade(HullBlue, 0.6f)), {length * 0.5f - 6.5f, freeboard - 2.2f, side * (half * 0.72f)}, Yaw(side * 30));
+        // The anchor, stowed in its pocket where the bow starts to narrow.
+        constexpr float t = 0.35f;
+        const float flare = half * (1 - std::pow(t, 1.7f));
+        const float slope = std::atan2(half * 1.7f * std::pow(t, 0.7f), bowLength) * fs::RadToDeg;
+        Append(m, Box({1.8f, 1.4f, 0.3f}, Shade(HullBlue, 0.55f)), {bowStart + bowLength * t, freeboard - 2.4f, side * (flare + 0.05f)},
+               Yaw(side * slope));
         for (float x : {stern + 1.5f, length * 0.5f - 10.0f})
             for (int k = 0; k < 4; ++k)
                 AddBox(m, {0.8f, 0.12f, 0.04f}, {x, 1.0f + k * 1.0f, side * (half + 0.03f)}, SheerWhite);
