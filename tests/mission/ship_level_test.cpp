@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
 #include "campaign/levels_handler.h"
 #include "campaign/region_catalogue.h"
 #include "characters/bezier_mover.h"
@@ -12,7 +16,9 @@
 #include "characters/mission4.h"
 #include "mission/container_drop.h"
 #include "mission/general.h"
+#include "platform/console/console.h"
 #include "platform/core/engine.h"
+#include "platform/paths/paths.h"
 #include "platform/store/preference_store.h"
 #include "state/keys.h"
 #include "state/scenes.h"
@@ -149,6 +155,35 @@ TEST(ShipLevel, TheHelicopterWaitsForBothGunnersOrLeavesWithTheOneLeftAlive) {
         EXPECT_TRUE(heli->flying());
         ASSERT_TRUE(run.Until([&] { return General::fail; }, 600));
     }
+}
+
+TEST(ShipLevel, ALevelReplacingAPieceTheWorldLacksSaysSoAndPlaysOn) {
+    namespace fsys = std::filesystem;
+    test::TempDir assets;
+    fsys::copy(fs::AssetDir(), assets.path(), fsys::copy_options::recursive);
+    const std::string file = assets.File("regions/ship/level07.json");
+    std::stringstream text;
+    text << std::ifstream(file).rdbuf();
+    std::string level = text.str();
+    const std::string was = "\"craneLoad\"\n ]";
+    ASSERT_NE(level.find(was), std::string::npos);
+    level.replace(level.find(was), was.size(), "\"craneLoad\", \"noSuchPiece\"\n ]");
+    std::ofstream(file) << level;
+    Options o;
+    o.headless = true;
+    test::TempDir data;
+    o.dataDir = data.path();
+    o.assetDir = assets.path();
+    o.scene = scenes::RegionLevel;
+    o.level = Ship(7);
+    App app(o);
+    ASSERT_TRUE(app.ok());
+    app.Step(2);
+    bool named = false;
+    for (const std::string& line : app.console().History())
+        named |= line.find("level07.json") != std::string::npos && line.find("\"noSuchPiece\"") != std::string::npos;
+    EXPECT_TRUE(named) << "a console line names the file and the piece";
+    EXPECT_NE(app.engine().scenes().active().FindByName("craneHook"), nullptr) << "the level is played";
 }
 
 }  // namespace
