@@ -1,5 +1,5 @@
-// A region level's scene: how long it takes to open, and one frame of the busiest train-yard level
-// in play.
+// A region level's scene: how long it takes to open (the train yard's, the ship's), and one frame
+// of the busiest train-yard level in play.
 
 #include <benchmark/benchmark.h>
 
@@ -14,8 +14,8 @@
 
 namespace {
 
-void OpenLevel(test::TestGame& game, int level) {
-    game.prefs().Set(keys::selectedregion, region::TrainYard);
+void OpenLevel(test::TestGame& game, int level, int region = region::TrainYard) {
+    game.prefs().Set(keys::selectedregion, region);
     game.prefs().Set(keys::levelnumber, level);
     game.engine().scenes().LoadFirst(scenes::RegionLevel);
 }
@@ -30,6 +30,19 @@ void BM_OpenRegionLevelScene(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_OpenRegionLevelScene)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+/// The ship's level 7: the harbour, the ship with its hundred containers, the crane and its load.
+void BM_OpenShipLevelScene(benchmark::State& state) {
+    test::TestGame game;
+    RegisterGameScenes(game.engine().scenes());
+    OpenLevel(game, 7, region::Ship);
+    for (auto _ : state) {
+        OpenLevel(game, 7, region::Ship);
+        benchmark::DoNotOptimize(game.engine().scenes().active().objects().size());
+    }
+    state.counters["colliders"] = game.scene().System<fs::Physics>().colliderCount();
+}
+BENCHMARK(BM_OpenShipLevelScene)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 /// One frame of a level in play, nobody shot, no outcome yet; the scene is opened again (outside
 /// the timing) before the level could end. Level 3 is the busiest: the thugs shoot in the square,

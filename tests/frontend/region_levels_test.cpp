@@ -222,19 +222,48 @@ TEST(RegionLevels, TheStartRulesOnBothSidesOfEachLimit) {
     EXPECT_EQ(f.prefs().Get(keys::energy), 10);
 }
 
-TEST(RegionLevels, ALevelOfARegionWithoutItsSceneIsCheckedButNotCharged) {
+TEST(RegionLevels, AShipOrCityLevelChargesOneEnergyWhateverItsLabelsSay) {
+    struct Case {
+        const char* what;
+        int region, level, xplevel;
+    };
+    const Case cases[] = {
+        {"ship level 3 at experience level 2, its label saying 4", region::Ship, 3, 2},
+        {"ship level 10, the last", region::Ship, 10, 6},
+        // Its label says "3"; it starts once the destroyed city's scene is built.
+        {"destroyed-city level 4", region::DestroyedCity, 4, 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FrontEnd f;
+        const Region& r = *RegionOf(c.region);
+        LevelsHandler& h = OpenScreen(f, c.region, [&](fs::PreferenceStore& p) {
+            p.Set(keys::xplevel, c.xplevel);
+            p.Set(keys::energy, 5);
+            p.Set(fs::OwnedKey<int>{LockKeyName(r, c.level)}, 1);
+            p.Set(keys::gun(2), 1);
+        });
+        f.Press("Level" + std::to_string(c.level) + "Func");
+        f.Frames(1);
+        EXPECT_TRUE(f.CanPress("NextButton"));
+        h.NextButton();
+        EXPECT_FALSE(f.Shown("errorPanel"));
+        if (!r.playable) {
+            // Checked, but nothing is charged for a level there is no scene for yet.
+            EXPECT_EQ(f.prefs().Get(keys::energy), 5);
+            f.Frames(1);
+            EXPECT_EQ(f.scene(), scenes::RegionLevels);
+            continue;
+        }
+        EXPECT_EQ(f.prefs().Get(keys::energy), 4) << "label " << r.Level(c.level)->energyLabel;
+        EXPECT_EQ(f.prefs().Get(keys::levelnumber), c.level);
+        EXPECT_EQ(MainMenuState::leveltoload, scenes::RegionLevel);
+        f.Frames(1);
+        EXPECT_EQ(f.scene(), scenes::RegionLoading);
+    }
+    // A locked ship level cannot be started: its padlock and start button follow the current level.
     FrontEnd f;
-    LevelsHandler& h = OpenScreen(f, region::Ship, [](fs::PreferenceStore& p) {
-        p.Set(keys::xplevel, 4);
-        p.Set(keys::energy, 5);
-    });
-    f.Press("Level1Func");
-    h.NextButton();
-    f.Frames(1);
-    EXPECT_FALSE(f.Shown("errorPanel"));
-    EXPECT_EQ(f.prefs().Get(keys::energy), 5);
-    EXPECT_EQ(f.scene(), scenes::RegionLevels);
-    // Its padlock and start button follow the current level, as the train yard's do.
+    OpenScreen(f, region::Ship, [](fs::PreferenceStore& p) { p.Set(keys::xplevel, 4); });
     f.Press("Level2Func");
     f.Frames(1);
     EXPECT_TRUE(f.Shown("lockedImage"));
