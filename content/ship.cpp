@@ -12,39 +12,9 @@ namespace {
 
 using fs::Quat;
 
-Quat Yaw(float deg) { return fs::Euler(0, deg, 0); }
-
-Color32 Shade(Color32 c, float f) {
-    auto ch = [f](uint8_t v) { return static_cast<uint8_t>(std::clamp(v * f, 0.0f, 255.0f)); };
-    return {ch(c.r), ch(c.g), ch(c.b), c.a};
-}
-
-/// A box of full size `s` resting on `base` (its bottom face's centre).
-void AddBox(Mesh& m, Vec3 s, Vec3 base, Color32 c, Quat r = Quat(1, 0, 0, 0)) {
-    Append(m, Box(s, c), base + r * Vec3(0, s.y * 0.5f, 0), r);
-}
-
-/// One flat triangle, turned to face away from `inside` whichever order its corners come in.
-void Face(Mesh& m, Vec3 a, Vec3 b, Vec3 c, Vec3 inside, Color32 col) {
-    Vec3 n = glm::cross(b - a, c - a);
-    if (glm::dot(n, (a + b + c) / 3.0f - inside) < 0) {
-        std::swap(b, c);
-        n = -n;
-    }
-    const float len = glm::length(n);
-    n = len > 1e-12f ? n / len : Vec3(0, 1, 0);
-    const auto base = static_cast<uint32_t>(m.positions.size());
-    for (const Vec3& p : {a, b, c}) {
-        m.positions.push_back(p);
-        m.normals.push_back(n);
-        m.colors.push_back(col);
-    }
-    m.indices.insert(m.indices.end(), {base, base + 1, base + 2});
-}
-
 void FaceQuad(Mesh& m, Vec3 a, Vec3 b, Vec3 c, Vec3 d, Vec3 inside, Color32 col) {
-    Face(m, a, b, c, inside, col);
-    Face(m, a, c, d, inside, col);
+    AddFace(m, a, b, c, inside, col);
+    AddFace(m, a, c, d, inside, col);
 }
 
 /// A square bar `thickness` across from `a` to `b`: wires, rails, the jib's lattice.
@@ -189,7 +159,7 @@ Mesh ShipHull(float length, float beam, float freeboard) {
         }
     // The deck, a fan from amidships, and a painted walkway down its middle.
     const Vec3 centre{0, freeboard, 0};
-    for (size_t i = 0; i < n; ++i) Face(m, centre, at(i, freeboard), at(i + 1, freeboard), centre - Vec3(0, 1, 0), DeckGreen);
+    for (size_t i = 0; i < n; ++i) AddFace(m, centre, at(i, freeboard), at(i + 1, freeboard), centre - Vec3(0, 1, 0), DeckGreen);
     for (float z : {-half + 1.6f, half - 1.6f})
         AddBox(m, {bowStart - stern - 8, 0.02f, 0.15f}, {(bowStart + stern) * 0.5f + 2, freeboard, z}, LineYellow);
     // Rails round the deck's edge, a breakwater and the anchors at the bow, draft marks.
