@@ -4,9 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "campaign/levels_handler.h"
 #include "campaign/region_catalogue.h"
@@ -18,7 +15,6 @@
 #include "mission/general.h"
 #include "platform/console/console.h"
 #include "platform/core/engine.h"
-#include "platform/paths/paths.h"
 #include "platform/store/preference_store.h"
 #include "state/keys.h"
 #include "state/scenes.h"
@@ -158,17 +154,8 @@ TEST(ShipLevel, TheHelicopterWaitsForBothGunnersOrLeavesWithTheOneLeftAlive) {
 }
 
 TEST(ShipLevel, ALevelReplacingAPieceTheWorldLacksSaysSoAndPlaysOn) {
-    namespace fsys = std::filesystem;
-    test::TempDir assets;
-    fsys::copy(fs::AssetDir(), assets.path(), fsys::copy_options::recursive);
-    const std::string file = assets.File("regions/ship/level07.json");
-    std::stringstream text;
-    text << std::ifstream(file).rdbuf();
-    std::string level = text.str();
-    const std::string was = "\"craneLoad\"\n ]";
-    ASSERT_NE(level.find(was), std::string::npos);
-    level.replace(level.find(was), was.size(), "\"craneLoad\", \"noSuchPiece\"\n ]");
-    std::ofstream(file) << level;
+    test::AssetCopy assets;
+    ASSERT_TRUE(assets.Replace("regions/ship/level07.json", "\"craneLoad\"\n ]", "\"craneLoad\", \"noSuchPiece\"\n ]"));
     Options o;
     o.headless = true;
     test::TempDir data;
