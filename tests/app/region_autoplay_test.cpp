@@ -60,33 +60,27 @@ TEST(RegionAutoplay, SaysHowARegionLevelEndedAndWhatEachStrategyExpects) {
                           .reason = "took off"}),
               "trainyard 12: failed in 64.1 s game time (took off)");
     struct Case {
+        int region;
         int level;
         Outcome outcome;
         const char* reason;
         bool expected;
     };
     const Case cases[] = {
-        {3, Outcome::None, "", true},  // the thugs shoot on, nothing ends it
-        {3, Outcome::Failed, "reached its place", false},
-        {11, Outcome::Failed, "the bomb went off", true},
-        {12, Outcome::Failed, "took off", true},
-        {12, Outcome::Failed, "reached its place", false},
-        {15, Outcome::Failed, "reached its place", true},
+        {region::TrainYard, 3, Outcome::None, "", true},  // the thugs shoot on, nothing ends it
+        {region::TrainYard, 3, Outcome::Failed, "reached its place", false},
+        {region::TrainYard, 11, Outcome::Failed, "the bomb went off", true},
+        {region::TrainYard, 12, Outcome::Failed, "took off", true},
+        {region::TrainYard, 12, Outcome::Failed, "reached its place", false},
+        {region::TrainYard, 15, Outcome::Failed, "reached its place", true},
+        // The ship's own sheet: the gunners' helicopter takes off, the crane's soldiers talk on.
+        {region::Ship, 8, Outcome::Failed, "took off", true},
+        {region::Ship, 8, Outcome::Failed, "reached its place", false},
+        {region::Ship, 7, Outcome::None, "", true},
+        {region::Ship, 9, Outcome::Failed, "reached its place", true},
     };
     for (const Case& c : cases) {
-        const MissionResult r{.mission = c.level, .region = region::TrainYard, .outcome = c.outcome, .reason = c.reason};
-        std::string expected;
-        EXPECT_EQ(AsExpected(AutoplayStrategy::Wait, r, expected), c.expected) << ResultLine(r) << " / " << expected;
-    }
-    // The ship's own sheet: the gunners' helicopter takes off, the crane's soldiers talk on.
-    const Case ship[] = {
-        {8, Outcome::Failed, "took off", true},
-        {8, Outcome::Failed, "reached its place", false},
-        {7, Outcome::None, "", true},
-        {9, Outcome::Failed, "reached its place", true},
-    };
-    for (const Case& c : ship) {
-        const MissionResult r{.mission = c.level, .region = region::Ship, .outcome = c.outcome, .reason = c.reason};
+        const MissionResult r{.mission = c.level, .region = c.region, .outcome = c.outcome, .reason = c.reason};
         std::string expected;
         EXPECT_EQ(AsExpected(AutoplayStrategy::Wait, r, expected), c.expected) << ResultLine(r) << " / " << expected;
     }
