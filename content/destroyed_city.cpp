@@ -170,7 +170,7 @@ Mesh BurntCar(uint32_t seed, bool bus) {
         AddBox(m, {0.05f, d.Range(0.2f, 0.4f), d.Range(0.3f, 0.9f)},
                {(d.Unit() < 0.5f ? -1.0f : 1.0f) * (w * 0.5f + 0.01f), d.Range(0.25f, sill - 0.4f), d.Range(-l * 0.4f, l * 0.4f)}, RustBurnt);
     if (!bus) AddBox(m, {w - 0.1f, 0.05f, 1.2f}, {0, sill + 0.05f, l * 0.36f}, Shade(body, 1.15f), Pitch(-d.Range(5, 20)));
-    AddBox(m, {w + 1.6f, 0.02f, l + 1.4f}, {0, 0.005f, 0}, Soot);
+    AddBox(m, {w + 0.3f, 0.02f, l + 0.3f}, {0, 0.005f, 0}, Soot);  // inside its bounds: they are what stops a bullet
     m.ComputeBounds();
     return m;
 }
@@ -185,7 +185,7 @@ Mesh Rubble(float size, uint32_t seed) {
         Append(m, Cylinder(0.02f, d.Range(0.8f, 1.8f), 4, Rebar), {d.Range(-size, size) * 0.25f, size * 0.25f, d.Range(-size, size) * 0.25f},
                Yaw(d.Range(0, 180)) * Pitch(d.Range(20, 70)));
     // Dust spread round the heap.
-    AddBox(m, {size * 1.2f, 0.02f, size * 1.1f}, {0, 0.004f, 0}, Shade(ConcreteDust, 0.85f), Yaw(d.Range(0, 90)));
+    AddBox(m, {size * 0.9f, 0.02f, size * 0.9f}, {0, 0.004f, 0}, Shade(ConcreteDust, 0.85f), Yaw(d.Range(0, 90)));
     m.ComputeBounds();
     return m;
 }

@@ -90,7 +90,7 @@ std::optional<CharacterSetup> ReadCharacter(Reader& r, const json& c, const std:
     ch.destination2 = r.Point(c, at, "destination2", false);
     ch.lookingDirection = r.Point(c, at, "lookingDirection", false);
     // What only a region level's characters say; a chapter-1 mission takes them from its tables.
-    for (const char* key : {"body", "arrival", "hits", "undead"})
+    for (const char* key : {"body", "arrival", "hits", "undead", "blastRadius"})
         if (!regionLevel && c.is_object() && c.contains(key))
             r.Fail(Reader::Join(at, key), "only a region level's set-up says this");
     const std::string body = r.String(c, at, "body", "humanoid");
@@ -109,6 +109,11 @@ std::optional<CharacterSetup> ReadCharacter(Reader& r, const json& c, const std:
     }
     if (const json* a = r.Get(c, at, "arrival", false)) ch.arrival = ReadArrival(r, *a, Reader::Join(at, "arrival"));
     ch.hits = r.Whole(c, at, "hits", 1, {1, 10});
+    if (c.is_object() && c.contains("blastRadius")) {
+        ch.blastRadius = r.Number(c, at, "blastRadius", 7, {1, 30});
+        if (ch.body != CharacterSetup::Body::Barrel && ch.body != CharacterSetup::Body::Truck)
+            r.Fail(Reader::Join(at, "blastRadius"), "only a barrel or a truck blows up");
+    }
     if (const json* u = r.Get(c, at, "undead", false)) {
         const std::string where = Reader::Join(at, "undead");
         UndeadSetup undead;

@@ -69,6 +69,8 @@ struct CharacterSetup {
     Body body = Body::Humanoid;
     std::optional<ArrivalSetup> arrival;
     int hits = 1;  ///< bullet-camera hits it takes (the train yard's boss takes three)
+    /// How far a barrel's (or a truck's) blast kills, when the level says (a barrel of fuel).
+    std::optional<float> blastRadius;
     /// Set for one of the undead: it walks the navigation mesh and dies only by the head.
     std::optional<UndeadSetup> undead;
 };

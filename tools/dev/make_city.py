@@ -27,6 +27,7 @@ RD = 0.1    # the road
 SW = 0.22   # the sidewalks
 CROSS = 70  # where the cross street runs (z)
 STREET_HALF = 9  # the main street with its sidewalks: x from -9 to 9
+FUEL_BLAST = 9.5  # how far a barrel of fuel's blast kills
 
 
 # --- the world ------------------------------------------------------------------------------------
@@ -148,7 +149,9 @@ def seated(name, pos, yaw, clothes):
 
 
 def barrel(name, pos):
-    return {"name": name, "kind": "target", "body": "barrel", "state": "", "look": "civilian", "position": pos}
+    """A barrel of fuel: it goes up further than the train yard's red barrels."""
+    return {"name": name, "kind": "target", "body": "barrel", "state": "", "look": "civilian", "position": pos,
+            "blastRadius": FUEL_BLAST}
 
 
 def intro(target, far):
@@ -190,15 +193,16 @@ z4 = [zombie("zombieWest", [-34, RD, 69.5], hunts=["citizen"], speed=0.9, clothe
       survivor("citizen", [0.5, RD, 70], 180, [[0, RD, 50], [-7, SW, 12]], clothes=4)]
 L[4] = dict(characters=z4, completionTargets=names(z4), intro=intro([0, 1, 70], (0, 40, 120)))
 
-# 5 ZOMBIE HERD: ten of them bunched up round a barrel of fuel in the road; blow it and they go with it.
+# 5 ZOMBIE HERD: ten of them bunched up, coming down the road past a barrel of fuel; blow it as
+# they reach it and they go with it.
 rnd5 = random.Random(5)
 herd = []
 for i in range(10):
-    a, r = rnd5.uniform(0, 2 * math.pi), 4.2 * math.sqrt(rnd5.random())
-    herd.append(zombie(f"herd{i + 1}", [round(0.5 + r * math.cos(a), 2), RD, round(55.5 + r * math.sin(a), 2)],
-                       speed=round(rnd5.uniform(0.7, 0.9), 2), clothes=i))
+    a, r = rnd5.uniform(0, 2 * math.pi), 3.0 * math.sqrt(rnd5.random())
+    herd.append(zombie(f"herd{i + 1}", [round(0.5 + r * math.cos(a), 2), RD, round(59 + r * math.sin(a), 2)],
+                       speed=round(rnd5.uniform(0.9, 1.0), 2), clothes=i))
 L[5] = dict(characters=[barrel("fuelBarrel", [0.5, RD, 51])] + herd,
-            completionTargets=["fuelBarrel"] + names(herd), intro=intro([0.5, 1, 54], (25, 25, 95)))
+            completionTargets=["fuelBarrel"] + names(herd), intro=intro([0.5, 1, 55], (25, 25, 95)))
 
 # 6 THE TWO MEN: two men back to back at the crossing, the undead closing in from every side.
 z6 = [zombie("zombieWest", [-30, RD, 69], hunts=["man1", "man2"], speed=0.8, clothes=2),
@@ -223,7 +227,7 @@ def in_car(local):
 family = ["father", "mother", "child"]
 z7 = [zombie("zombie1", [-2.5, RD, 78], hunts=family, speed=0.8, clothes=6, reach=2.3),
       zombie("zombie2", [-26, RD, 70.5], hunts=family, speed=0.8, clothes=7, reach=2.3, yaw=90),
-      zombie("zombie3", [6.5, SW, 22], hunts=family, speed=0.7, clothes=8, reach=2.3, yaw=0),
+      zombie("zombie3", [-3.5, RD, 25], hunts=family, speed=0.7, clothes=8, reach=2.3, yaw=0),
       seated("father", in_car([-0.45, 0.2]), yaw7, 3),
       seated("mother", in_car([0.45, 0.2]), yaw7, 5),
       seated("child", in_car([0.4, -1.3]), yaw7, 7)]
@@ -231,14 +235,14 @@ L[7] = dict(characters=z7, completionTargets=names(z7), brokenCar={"at": car7, "
             intro=intro(car7, (30, 25, 80)))
 
 # 8 BARRELS OF FUEL: six of them in two bunches, each by a barrel of fuel.
-z8 = [barrel("barrel1", [-3, RD, 60]), barrel("barrel2", [3.5, RD, 87]),
-      zombie("zombie1", [-4, RD, 63], speed=0.8, clothes=1), zombie("zombie2", [-1.2, RD, 64], speed=0.8, clothes=2),
-      zombie("zombie3", [-3.5, RD, 66], speed=0.8, clothes=3), zombie("zombie4", [2, RD, 90], speed=0.8, clothes=4),
-      zombie("zombie5", [4.8, RD, 91], speed=0.8, clothes=5), zombie("zombie6", [3, RD, 93.5], speed=0.8, clothes=6)]
+z8 = [barrel("barrel1", [-1.2, RD, 57]), barrel("barrel2", [0.5, RD, 88]),
+      zombie("zombie1", [-2, RD, 60], speed=0.8, clothes=1), zombie("zombie2", [0.8, RD, 61], speed=0.8, clothes=2),
+      zombie("zombie3", [-1.5, RD, 63], speed=0.8, clothes=3), zombie("zombie4", [-0.5, RD, 91], speed=0.8, clothes=4),
+      zombie("zombie5", [2.3, RD, 92], speed=0.8, clothes=5), zombie("zombie6", [0.3, RD, 94.5], speed=0.8, clothes=6)]
 L[8] = dict(characters=z8, completionTargets=names(z8), intro=intro([0, 1, 75], (-25, 30, 120)))
 
 # 9 THE ZOMBIE BOSS: the hulk of them comes down the street for the player; three head shots.
-z9 = [zombie("zombieBoss", [0, RD, 72], speed=0.85, look="undeadboss", hits=3)]
+z9 = [zombie("zombieBoss", [0, RD, 72], speed=1.0, look="undeadboss", hits=3)]
 L[9] = dict(characters=z9, completionTargets=names(z9), intro=intro([0, 1, 72], (20, 30, 115)))
 
 
@@ -248,7 +252,8 @@ def main():
         json.dump(world(), f, indent=1)
         f.write("\n")
     for n, level in sorted(L.items()):
-        doc = {"region": "zombie", "level": n, **level}
+        # The undead at the door claw harder than a gunman's bullets hit.
+        doc = {"region": "zombie", "level": n, "hitDamage": 25, **level}
         with open(os.path.join(OUT, f"level{n:02d}.json"), "w") as f:
             json.dump(doc, f, indent=1)
             f.write("\n")
