@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <string>
 
 #include "campaign/levels_handler.h"
@@ -239,6 +241,32 @@ TEST(RegionLevels, ALevelOfARegionWithoutItsSceneIsCheckedButNotCharged) {
     f.Frames(1);
     EXPECT_TRUE(f.Shown("lockedImage"));
     EXPECT_FALSE(f.CanPress("NextButton"));
+}
+
+TEST(RegionLevels, ADestroyedCityLevelChargesOneEnergyWhateverItsLabelSays) {
+    // Level 4's label says "3", the others' "2"; each charges one unit and opens the region's
+    // loader on its level. Below experience level 6 nothing is charged.
+    for (auto [level, xplevel, starts] : {std::tuple{1, 5, false}, {1, 6, true}, {4, 6, true}, {6, 6, false}, {6, 7, true}}) {
+        SCOPED_TRACE("level " + std::to_string(level) + " at experience level " + std::to_string(xplevel));
+        FrontEnd f;
+        OpenScreen(f, region::DestroyedCity, [&](fs::PreferenceStore& p) {
+            p.Set(keys::xplevel, xplevel);
+            p.Set(keys::energy, 5);
+            p.Set(keys::gun(2), 1);
+            for (int n = 2; n <= 9; ++n) p.Set(keys::zombie(n), 1);
+        });
+        f.Press("Level" + std::to_string(level) + "Func");
+        f.Frames(1);  // the frame's rifle choice: rifle 2 from level 6
+        f.Find("LevelsHandler")->Get<LevelsHandler>()->NextButton();
+        EXPECT_EQ(f.prefs().Get(keys::energy), starts ? 4 : 5);
+        if (!starts) {
+            EXPECT_TRUE(f.Shown("errorPanel"));
+            continue;
+        }
+        EXPECT_EQ(f.prefs().Get(keys::levelnumber), level);
+        f.Frames(1);
+        EXPECT_EQ(f.scene(), scenes::RegionLoading);
+    }
 }
 
 TEST(RegionLevels, TheLabelsFollowTheirPatternsAndEveryLevelNeedsTheRifleOfItsTier) {

@@ -28,6 +28,18 @@ TEST(RegionSetup, EveryTrainYardLevelReadsWithEveryTargetCounted) {
         for (const CharacterSetup& c : m->characters) targets += c.kind == CharacterSetup::Kind::Target;
         EXPECT_EQ(static_cast<int>(m->completionTargets.size()), targets);
     }
+    // The destroyed city's nine: the undead among them, every one of them hunting someone who is there.
+    EXPECT_TRUE(assets.Read(RegionWorldAsset(region::DestroyedCity), fault)) << fault;
+    int undead = 0;
+    for (int n = 1; n <= 9; ++n) {
+        SCOPED_TRACE("city level " + std::to_string(n));
+        fs::Console console;
+        auto m = LoadRegionLevelSetup(region::DestroyedCity, n, assets, console);
+        ASSERT_TRUE(m) << (console.AllLines().empty() ? "" : console.AllLines().back());
+        EXPECT_EQ(m->number, n);
+        for (const CharacterSetup& c : m->characters) undead += c.undead ? 1 : 0;
+    }
+    EXPECT_EQ(undead, 3 + 1 + 3 + 2 + 10 + 4 + 3 + 6 + 1);
     // A file that says it is another level is not played as this one.
     fs::Console console;
     EXPECT_FALSE(LoadRegionLevelSetup(region::Ship, 1, assets, console)) << "the ship has no files yet";
@@ -63,6 +75,18 @@ TEST(RegionSetup, AMalformedLevelNamesTheFieldAndIsRefused) {
         {"{" + level + R"("characters": [)" + a + R"(, {"name": "p", "kind": "civilian", "position": [1,0,0]}],
              "helicopter": {"at": [0,0,0], "passenger": "p"}, "completionTargets": ["a"]})",
          "field \"helicopter.passenger\": \"p\" is not a target"},
+        // The undead: only a target, walking the mesh, hunting people who must live.
+        {"{" + level + R"("characters": [{"name": "a", "kind": "civilian", "position": [0,0,0], "undead": {}},
+             {"name": "b", "position": [1,0,0]}], "completionTargets": ["b"]})",
+         "field \"characters[0].undead\": only a target with a body of a man can be one of the undead"},
+        {"{" + level + R"("characters": [{"name": "a", "position": [0,0,0], "undead": {"hunts": ["nobody"]}}],
+             "completionTargets": ["a"]})",
+         "field \"characters[0].undead.hunts[0]\": \"nobody\" is not a person who must live"},
+        {"{" + level + R"("characters": [{"name": "a", "position": [0,0,0], "undead": {"speed": 40}}],
+             "completionTargets": ["a"]})",
+         "field \"characters[0].undead.speed\": 40 is outside 0.1 to 6"},
+        {"{" + level + R"("characters": [{"name": "a", "position": [0,0,0], "blastRadius": 9}], "completionTargets": ["a"]})",
+         "field \"characters[0].blastRadius\": only a barrel or a truck blows up"},
         // What only a region level says is refused in a chapter-1 mission's file.
         {R"({"mission": 1, "characters": [{"name": "a", "position": [0,0,0], "arrival": {"radius": 1}}],
              "completionTargets": ["a"]})",
