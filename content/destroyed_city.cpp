@@ -216,12 +216,12 @@ Mesh BrokenDownCar() {
     AddBox(m, {1.9f, city::CarSill - 0.3f, 4.6f}, {0, 0.3f, 0}, Paint);
     for (float x : {-0.86f, 0.86f})
         for (float z : {-1.45f, 1.45f}) Append(m, Cylinder(0.34f, 0.24f, 10, Tyre), {x, 0.34f, z}, Roll(90));
-    // The pillars and the roof; the window band left open.
-    for (float z : {-1.6f, -0.3f, 0.9f})
-        for (float x : {-0.9f, 0.9f}) AddBox(m, {0.08f, city::CarRoof - city::CarSill, 0.1f}, {x, city::CarSill, z}, Shade(Paint, 0.8f));
-    AddBox(m, {1.85f, 0.1f, 2.6f}, {0, city::CarRoof, -0.35f}, Paint);
+    // An open tourer: the windscreen's frame, the hood folded down behind the back seat.
+    for (float x : {-0.9f, 0.9f}) AddBox(m, {0.08f, 0.45f, 0.08f}, {x, city::CarSill, 0.95f}, Shade(Paint, 0.8f), Pitch(-20));
+    AddBox(m, {1.8f, 0.06f, 0.06f}, {0, city::CarSill + 0.42f, 0.8f}, Shade(Paint, 0.8f));
+    AddBox(m, {1.8f, 0.25f, 0.45f}, {0, city::CarSill, city::CarBoot}, {46, 40, 36, 255});
     // The seats inside, low.
-    for (float z : {-1.1f, 0.3f}) AddBox(m, {1.6f, 0.55f, 0.25f}, {0, 0.6f, z - 0.2f}, Seat);
+    for (float z : {-1.1f, 0.3f}) AddBox(m, {1.6f, 0.4f, 0.22f}, {0, 0.6f, z - 0.25f}, Seat);
     // The bonnet up, the engine showing, the hazard lights.
     AddBox(m, {1.7f, 0.05f, 1.2f}, {0, city::CarSill + 0.5f, 1.85f}, Paint, Pitch(-55));
     AddBox(m, {1.4f, 0.3f, 0.9f}, {0, city::CarSill - 0.3f, 1.8f}, {50, 52, 56, 255});

@@ -23,7 +23,7 @@ Mesh BentLamp(uint32_t seed);
 
 namespace city {
 inline constexpr float CarSill = 0.95f;  ///< the broken-down car's window sills
-inline constexpr float CarRoof = 1.5f;   ///< its roof's underside
+inline constexpr float CarBoot = -2.05f;  ///< where its folded hood lies behind the back seat (z)
 }  // namespace city
 
 /// The broken-down car's body below its windows and its roof on its pillars, bonnet raised,

@@ -30,8 +30,12 @@ public:
     std::vector<fs::Ref<Undead>> undead;
     /// The line a person's death by the undead writes ("A zombie got him", or the family's).
     const char* caughtMessage = Undead::CaughtMessage;
+    /// The family in the broken-down car: they stay in it, alarm or none (where would they run?).
+    std::vector<fs::Ref<DoNotKillCafcs>> seated;
 
     void Update() override {
+        for (const fs::Ref<DoNotKillCafcs>& p : seated)
+            if (DoNotKillCafcs* person = p.get(); person && !person->dead) person->currentState = "hostage";
         int atDoor = 0;
         for (const fs::Ref<Undead>& u : undead) {
             Undead* z = u.get();
@@ -58,8 +62,8 @@ private:
     bool hurting_ = false;
 };
 
-/// The car broken down in the road: its body below the windows and its roof stop a bullet; the
-/// window band between them is open, so the family inside are seen and can be hit.
+/// The car broken down in the road: its body below the sills stops a bullet; above them the
+/// family sitting in the open car are seen and can be hit.
 void BuildBrokenCar(fs::Scene& s, fs::Object& level, const BrokenCarSetup& car) {
     fs::Object& o = s.Create("brokenCar", &level);
     o.SetLocalPosition(car.at);
@@ -68,8 +72,8 @@ void BuildBrokenCar(fs::Scene& s, fs::Object& level, const BrokenCarSetup& car) 
     fs::Object& body = s.Create("brokenCarBody", &o);
     body.Add<fs::Collider>(fs::ColliderDef{.shape = fs::Box{{1.9f, content::city::CarSill, 4.6f}},
                                            .center = {0, content::city::CarSill * 0.5f, 0}});
-    fs::Object& roof = s.Create("brokenCarRoof", &o);
-    roof.Add<fs::Collider>(fs::ColliderDef{.shape = fs::Box{{1.85f, 0.1f, 2.6f}}, .center = {0, content::city::CarRoof + 0.05f, -0.35f}});
+    fs::Object& hood = s.Create("brokenCarHood", &o);
+    hood.Add<fs::Collider>(fs::ColliderDef{.shape = fs::Box{{1.8f, 0.25f, 0.45f}}, .center = {0, content::city::CarSill + 0.125f, content::city::CarBoot}});
 }
 
 }  // namespace
@@ -112,5 +116,11 @@ void BuildUndeadRules(fs::Scene& s, const MissionSetup& m, const LevelParts& par
     if (undead.empty()) return;
     auto& rules = s.Create("undeadRules", level).Add<UndeadRules>();
     rules.undead = std::move(undead);
-    if (m.brokenCar) rules.caughtMessage = Undead::FamilyMessage;
+    if (m.brokenCar) {
+        rules.caughtMessage = Undead::FamilyMessage;
+        for (const CharacterSetup& c : m.characters)
+            if (c.kind == CharacterSetup::Kind::Civilian && c.state == "hostage")
+                if (auto p = parts.people.find(c.name); p != parts.people.end() && p->second.root)
+                    if (DoNotKillCafcs* person = p->second.root->Get<DoNotKillCafcs>()) rules.seated.push_back(person);
+    }
 }

@@ -215,7 +215,7 @@ L[6] = dict(characters=z6, completionTargets=names(z6), intro=intro([0, 1, 70], 
 
 # 7 THE FAMILY: their car has broken down in the road, the family sitting in it; three of the
 # undead come for it from up the street, the cross street and the block's side.
-car7, yaw7 = [1.5, RD, 46], 15
+car7, yaw7 = [-1.2, RD, 51], 12
 
 
 def in_car(local):
