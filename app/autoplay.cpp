@@ -98,6 +98,16 @@ constexpr UnattendedLevel UnattendedLevels[] = {
     {region::TrainYard, 13, BombWentOff},      // the soldier sets the barrel off
     {region::TrainYard, 14, ReachedItsPlace},  // the snipers get to the parapet over the train
     {region::TrainYard, 15, ReachedItsPlace},  // the boss gets to the tunnel
+    {region::Ship, 1, ReachedItsPlace},        // a guard gets to the cabin roof's edge and sees the tower
+    {region::Ship, 2, ReachedItsPlace},        // the captain gets through his cabin's door
+    {region::Ship, 3, ""},                     // the guards keep the deck by their barrels
+    {region::Ship, 4, ReachedItsPlace},        // the lookout gets to the edge of his stack
+    {region::Ship, 5, ReachedItsPlace},        // the sniper gets to the crane platform's quay side
+    {region::Ship, 6, ReachedItsPlace},        // a soldier gets to the rail over the quay
+    {region::Ship, 7, ""},                     // the soldiers talk on under the container
+    {region::Ship, 8, TookOff},                // the gunners board and the helicopter lifts off
+    {region::Ship, 9, ReachedItsPlace},        // a guard comes up to the prisoners
+    {region::Ship, 10, ""},                    // the guards stand by their barrels
     {region::DestroyedCity, 1, Undead::OverrunMessage},  // the three get to the block and claw at it
     {region::DestroyedCity, 2, Undead::CaughtMessage},   // the zombie gets the man
     {region::DestroyedCity, 3, Undead::OverrunMessage},  // they have seen the roof and come for it

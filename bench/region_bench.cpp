@@ -1,5 +1,5 @@
-// A region level's scene: how long it takes to open, and one frame of the busiest levels in play:
-// the train yard's, and the destroyed city's herd.
+// A region level's scene: how long it takes to open (the train yard's, the ship's, the destroyed
+// city's), and one frame of the busiest levels in play: the train yard's, and the destroyed city's herd.
 
 #include <benchmark/benchmark.h>
 
@@ -31,6 +31,18 @@ void BM_OpenRegionLevelScene(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenRegionLevelScene)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+/// The ship's level 7: the harbour, the ship with its hundred containers, the crane and its load.
+void BM_OpenShipLevelScene(benchmark::State& state) {
+    test::TestGame game;
+    RegisterGameScenes(game.engine().scenes());
+    OpenLevel(game, 7, region::Ship);
+    for (auto _ : state) {
+        OpenLevel(game, 7, region::Ship);
+        benchmark::DoNotOptimize(game.engine().scenes().active().objects().size());
+    }
+    state.counters["colliders"] = game.scene().System<fs::Physics>().colliderCount();
+}
+BENCHMARK(BM_OpenShipLevelScene)->Unit(benchmark::kMillisecond)->Iterations(5);
 /// The destroyed city's scene: its ruins (most of them solid by their triangles), the bake of its
 /// streets, the herd level's ten undead on their agents.
 void BM_OpenCityLevelScene(benchmark::State& state) {

@@ -292,11 +292,12 @@ fs::Routine General::ShootingDealy() {
 }
 
 fs::Routine General::ShootingSound() {
-    co_await fs::Wait(random().Range(0.25f, 1.25f));
-    if (fs::AudioSource* s = shootingSound.get()) s->Play();
-    co_await fs::Wait(random().Range(0.25f, 1.25f));
-    if (fs::AudioSource* s = shootingSound.get()) s->Stop();
-    StartRoutine(ShootingSound());  // endless: silenced through the source's volume
+    for (;;) {  // endless: silenced through the source's volume
+        co_await fs::Wait(random().Range(0.25f, 1.25f));
+        if (fs::AudioSource* s = shootingSound.get()) s->Play();
+        co_await fs::Wait(random().Range(0.25f, 1.25f));
+        if (fs::AudioSource* s = shootingSound.get()) s->Stop();
+    }
 }
 
 fs::Routine General::showHeadShotImage() {

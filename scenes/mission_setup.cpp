@@ -100,8 +100,10 @@ std::optional<CharacterSetup> ReadCharacter(Reader& r, const json& c, const std:
         ch.body = CharacterSetup::Body::Drone;
     else if (body == "truck")
         ch.body = CharacterSetup::Body::Truck;
+    else if (body == "craneLoad")
+        ch.body = CharacterSetup::Body::CraneLoad;
     else if (body != "humanoid")
-        r.Fail(Reader::Join(at, "body"), "expected humanoid, barrel, drone or truck, not \"" + body + "\"");
+        r.Fail(Reader::Join(at, "body"), "expected humanoid, barrel, drone, truck or craneLoad, not \"" + body + "\"");
     if (ch.body != CharacterSetup::Body::Humanoid) {
         // No state words for a barrel or a machine: it does what its path says, and dies.
         ch.characterClass = 0;
@@ -192,6 +194,11 @@ void CheckComplete(Reader& r, const MissionSetup& m) {
         const CharacterSetup* p = m.Find(m.helicopter->passenger);
         if (!p || p->kind != CharacterSetup::Kind::Target)
             r.Fail("helicopter.passenger", "\"" + m.helicopter->passenger + "\" is not a target");
+        for (size_t i = 0; i < m.helicopter->crew.size(); ++i) {
+            const CharacterSetup* c = m.Find(m.helicopter->crew[i]);
+            if (!c || c->kind != CharacterSetup::Kind::Target)
+                r.Fail("helicopter.crew[" + std::to_string(i) + "]", "\"" + m.helicopter->crew[i] + "\" is not a target");
+        }
     }
 }
 
@@ -223,7 +230,7 @@ std::optional<MissionSetup> ParseMissionSetup(const std::string& text, const std
     } else {
         m.number = r.Whole(doc, "", "mission", 0, {1, 30}, true);
     }
-    for (const char* key : {"enemyFire", "hitDamage", "singleShot", "helicopter", "brokenCar"})
+    for (const char* key : {"enemyFire", "hitDamage", "singleShot", "helicopter", "replaces", "brokenCar"})
         if (m.region == 0 && doc.is_object() && doc.contains(key)) r.Fail(key, "only a region level's set-up says this");
     m.enemyFire = r.Bool(doc, "", "enemyFire", false);
     m.hitDamage = r.Number(doc, "", "hitDamage", m.hitDamage, {0, 100});
@@ -271,7 +278,25 @@ std::optional<MissionSetup> ParseMissionSetup(const std::string& text, const std
         if (auto p = r.Point(*h, "helicopter", "at", true)) heli.at = *p;
         heli.yaw = r.Number(*h, "helicopter", "yaw", 0, ranges::Angle);
         heli.passenger = r.String(*h, "helicopter", "passenger");
+        if (const json* crew = r.Get(*h, "helicopter", "crew", false)) {
+            if (!crew->is_array()) r.Fail("helicopter.crew", "expected a list of names");
+            for (size_t i = 0; crew->is_array() && i < crew->size(); ++i) {
+                if ((*crew)[i].is_string())
+                    heli.crew.push_back((*crew)[i].get<std::string>());
+                else
+                    r.Fail("helicopter.crew[" + std::to_string(i) + "]", "expected a name");
+            }
+        }
         m.helicopter = heli;
+    }
+    if (const json* names = r.Get(doc, "", "replaces", false)) {
+        if (!names->is_array()) r.Fail("replaces", "expected a list of the world's piece names");
+        for (size_t i = 0; names->is_array() && i < names->size(); ++i) {
+            if ((*names)[i].is_string())
+                m.replaces.push_back((*names)[i].get<std::string>());
+            else
+                r.Fail("replaces[" + std::to_string(i) + "]", "expected a name");
+        }
     }
     if (const json* c = r.Get(doc, "", "brokenCar", false)) {
         BrokenCarSetup car;

@@ -48,8 +48,9 @@ struct UndeadSetup {
 struct CharacterSetup {
     enum class Kind { Target, Civilian, Wanderer };
     /// What a region level's target is when it is not a man: a red barrel, a drone, a truck with
-    /// a red barrel on its bed. They have no state words (class 0) and leave a wreck when they die.
-    enum class Body { Humanoid, Barrel, Drone, Truck };
+    /// a red barrel on its bed, a crane's load (its position is the hook, where the wires meet).
+    /// They have no state words (class 0) and leave a wreck when they die; a crane's load drops.
+    enum class Body { Humanoid, Barrel, Drone, Truck, CraneLoad };
     std::string name;
     Kind kind = Kind::Target;
     int characterClass = 1;      ///< 1 unarmed, 2 armed soldier
@@ -101,6 +102,7 @@ struct HelicopterSetup {
     fs::Vec3 at{0};
     float yaw = 0;
     std::string passenger;  ///< the target it waits for
+    std::vector<std::string> crew;  ///< other targets who board with him; it waits for them too
 };
 
 struct BossCarSetup {
@@ -127,6 +129,9 @@ struct MissionSetup {
     float hitDamage = 15;    ///< health one enemy hit takes
     bool singleShot = false;  ///< won only by one shot: a miss fails it
     std::optional<HelicopterSetup> helicopter;
+    /// Named pieces of the region's world that the level's own set pieces stand in for (the
+    /// container on the crane that a level drops, the helicopter it flies off).
+    std::vector<std::string> replaces;
     std::optional<BrokenCarSetup> brokenCar;
 
     const CharacterSetup* Find(const std::string& name) const;

@@ -1,7 +1,8 @@
 // A region level's targets that are not men: a red barrel, a drone, a truck with a red barrel on
-// its bed. Each is a target like a man (the aiming ray meets its "body" collider, a death counts the
-// targets down) with no state words; what it leaves when it dies is its wreck, and a barrel's blast
-// kills whoever stands near it.
+// its bed, a container hanging from a crane. Each is a target like a man (the aiming ray meets its
+// "body" collider, a death counts the targets down) with no state words; what it leaves when it
+// dies is its wreck, a barrel's blast kills whoever stands near it, and a container whose sling is
+// shot through falls on whoever stands beneath it.
 
 #include <map>
 #include <optional>
@@ -9,8 +10,11 @@
 #include "characters/character_generic_handler.h"
 #include "characters/scene_behaviours.h"
 #include "content/shapes.h"
+#include "content/ship.h"
 #include "content/sounds.h"
+#include "content/town.h"
 #include "content/train_yard.h"
+#include "mission/container_drop.h"
 #include "mission/explosion_blast.h"
 #include "platform/audio/audio.h"
 #include "platform/physics/physics.h"
@@ -149,6 +153,78 @@ fs::Object& Barrel(fs::Scene& s, fs::Object& parent, Vec3 at) {
     return b;
 }
 
+// --- a crane's load ----------------------------------------------------------------------------------
+
+namespace load {
+using namespace content::ship;
+/// From the container's middle (the target's origin) up to the hook, where the sling's wires meet.
+constexpr float ToHook = SlingDrop + ContainerHeight * 0.5f;
+constexpr float ContainerMass = 3000;  ///< kilograms: a falling man's body does not stop it
+}  // namespace load
+constexpr int LoadColour = 3;
+
+/// The load's container, its middle at the parent's origin: the mesh is long along Z, the load
+/// long along X. The same colour as the world's own hanging container, which a level replaces.
+void ContainerMesh(fs::Scene& s, fs::Object& parent) {
+    fs::Object& mesh = s.Create("containerMesh", &parent);
+    mesh.SetLocalPosition({0, -load::ContainerHeight * 0.5f, 0});
+    mesh.SetLocalRotation(fs::Euler(0, 90, 0));
+    static const fs::MeshRef container = content::Share(content::Container(LoadColour));
+    mesh.Add<fs::MeshRenderer>(container, Plain());
+}
+
+/// The container once its sling is shot through: it falls under its own weight, crushes whoever
+/// stands beneath it and lands with a crash in a cloud of dust; the cut wire stays on the jib.
+fs::Template FallingContainer() {
+    return [](fs::Scene& s) -> fs::Object& {
+        fs::Object& o = s.Create("fallingContainer");
+        ContainerMesh(s, o);
+        o.Add<fs::Collider>(fs::ColliderDef{.shape = fs::Box{{load::ContainerLength, load::ContainerHeight, load::ContainerWidth}}});
+        o.Add<fs::RigidBody>(fs::RigidBodyDef{.mass = load::ContainerMass, .angularDamping = 0.4f});
+        fs::Object& wire = s.Create("cutWire", &o);
+        wire.SetLocalPosition({0, load::ToHook, 0});
+        wire.Add<fs::MeshRenderer>(SharedMesh(&content::CutWire), Plain());
+        fs::Object& dust = s.Create("dust", &o);
+        dust.SetLocalPosition({0, -load::ContainerHeight * 0.5f, 0});
+        dust.SetLocalRotation(fs::Euler(-90, 0, 0));  // up and out from under it
+        auto& d = dust.Add<fs::ParticleBurst>();
+        d.count = 70;
+        d.spread = 80;
+        d.speedMin = 1.5f;
+        d.speedMax = 6;
+        d.startSize = 0.8f;
+        d.endSize = 2.6f;
+        d.lifetime = 2.2f;
+        d.startColor = {0.55f, 0.52f, 0.48f, 0.8f};
+        d.endColor = {0.7f, 0.68f, 0.64f, 0};
+        d.gravity = {0, 0.3f, 0};
+        d.emitOnShow = false;
+        auto& crash = o.Add<fs::AudioSource>();
+        auto& drop = o.Add<ContainerDrop>();
+        drop.halfSize = {load::ContainerLength * 0.5f, load::ContainerHeight * 0.5f, load::ContainerWidth * 0.5f};
+        drop.leftBehind = wire;
+        drop.onLanded = [dust = fs::Ref<fs::ParticleBurst>(d), sound = fs::Ref<fs::AudioSource>(crash)] {
+            if (fs::ParticleBurst* b = dust.get()) b->Emit();
+            if (fs::AudioSource* a = sound.get()) a->PlayOneShot(BlastSound(), 0.6f);
+        };
+        return o;
+    };
+}
+
+/// The load on the crane: the container, the sling's four wires up to the hook, and the wire on
+/// up to the jib. Only the hook, where the wires meet, takes a shot; the container stops a bullet.
+void CraneLoad(fs::Scene& s, fs::Object& o) {
+    ContainerMesh(s, o);
+    fs::Object& box = s.Create("slungContainer", &o);
+    box.Add<fs::Collider>(fs::ColliderDef{.shape = fs::Box{{load::ContainerLength, load::ContainerHeight, load::ContainerWidth}}});
+    fs::Object& sling = s.Create("craneSling", &o);
+    sling.SetLocalPosition({0, load::ToHook, 0});
+    sling.Add<fs::MeshRenderer>(SharedMesh(&content::CraneSling), Plain());
+    fs::Object& hook = s.Create("hook", &o);
+    hook.SetLocalPosition({0, load::ToHook, 0});
+    hook.Add<fs::Collider>(fs::ColliderDef{.shape = fs::Box{{0.9f, 1.0f, 0.7f}}, .center = {0, 0.2f, 0}, .tag = "body"});
+}
+
 }  // namespace
 
 CharacterBuild BuildRegionBody(fs::Scene& s, fs::Object& level, const CharacterSetup& c) {
@@ -192,6 +268,12 @@ CharacterBuild BuildRegionBody(fs::Scene& s, fs::Object& level, const CharacterS
             remains = FallingDrone();
             break;
         }
+        case CharacterSetup::Body::CraneLoad:
+            // The level names the hook; the load hangs from it.
+            o.SetLocalPosition(c.position - Vec3(0, load::ToHook, 0));
+            CraneLoad(s, o);
+            remains = FallingContainer();
+            break;
         case CharacterSetup::Body::Humanoid:
             break;
     }

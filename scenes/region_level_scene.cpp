@@ -137,6 +137,7 @@ void BuildHelicopter(fs::Scene& s, fs::Object& level, const HelicopterSetup& h, 
     tailSpin.speed = 1600;
     auto& takeOff = heli.Add<HelicopterTakeOff>();
     takeOff.passenger = parts.Target(h.passenger);
+    for (const std::string& name : h.crew) takeOff.crew.push_back(parts.Target(name));
     // The door is on its right, a step out from the cabin.
     takeOff.door = heli.position() + heli.rotation() * Vec3(1.7f, 0, 0.3f);
     takeOff.rotor = spin;
@@ -163,6 +164,16 @@ void StageLevel(fs::Scene& s) {
         b.levels.push_back(b.played.root);
     }
     fs::Object& level = *b.played.root;
+    // The world's own piece goes where the level's set piece stands in for it.
+    if (fs::Object* world = s.FindByName("RegionWorld")) {
+        for (const std::string& name : m.replaces) {
+            if (fs::Object* piece = world->FindChild(name))
+                piece->Hide();
+            else
+                s.engine().services().console.Warning(RegionLevelSetupAsset(b.region, m.number),
+                                                      "field \"replaces\": the world has no piece named \"" + name + "\"");
+        }
+    }
     if (m.helicopter) BuildHelicopter(s, level, *m.helicopter, b.played);
     if (m.singleShot) {
         auto& rule = s.Create("singleShotRule", &level).Add<SingleShotRule>();

@@ -25,7 +25,9 @@ TEST(RegionAutoplay, ReadsRegionLevelsInItsListsAndRefusesWhatIsNotOne) {
         {"trainyard:16", {}},
         {"trainyard:1-16", {}},
         {"trainyard:", {}},
-        {"ship:1", {}},  // a region with no scene of its own yet
+        {"ship:1-10", {{2, 1}, {2, 2}, {2, 3}, {2, 4}, {2, 5}, {2, 6}, {2, 7}, {2, 8}, {2, 9}, {2, 10}}},
+        {"trainyard:15,ship:1", {{1, 15}, {2, 1}}},
+        {"ship:11", {}},
         {"moon:1", {}},
         {"trainyard:3,31", {}},
     };
@@ -73,6 +75,18 @@ TEST(RegionAutoplay, SaysHowARegionLevelEndedAndWhatEachStrategyExpects) {
     };
     for (const Case& c : cases) {
         const MissionResult r{.mission = c.level, .region = region::TrainYard, .outcome = c.outcome, .reason = c.reason};
+        std::string expected;
+        EXPECT_EQ(AsExpected(AutoplayStrategy::Wait, r, expected), c.expected) << ResultLine(r) << " / " << expected;
+    }
+    // The ship's own sheet: the gunners' helicopter takes off, the crane's soldiers talk on.
+    const Case ship[] = {
+        {8, Outcome::Failed, "took off", true},
+        {8, Outcome::Failed, "reached its place", false},
+        {7, Outcome::None, "", true},
+        {9, Outcome::Failed, "reached its place", true},
+    };
+    for (const Case& c : ship) {
+        const MissionResult r{.mission = c.level, .region = region::Ship, .outcome = c.outcome, .reason = c.reason};
         std::string expected;
         EXPECT_EQ(AsExpected(AutoplayStrategy::Wait, r, expected), c.expected) << ResultLine(r) << " / " << expected;
     }
