@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "campaign/levels_handler.h"
 #include "campaign/region_catalogue.h"
@@ -273,6 +274,27 @@ TEST(RegionLevels, AShipOrCityLevelChargesOneEnergyWhateverItsLabelsSay) {
     f.Frames(1);
     EXPECT_TRUE(f.Shown("lockedImage"));
     EXPECT_FALSE(f.CanPress("NextButton"));
+}
+
+TEST(RegionLevels, ACityLevelStartedBeforeItsTextsShowNeedsAndChargesWhatItsOwnRecordSays) {
+    // The city's screen opens without its texts; START on the level kept from the last visit (here
+    // level 2, as NEXT after a won level 1 leaves it) still asks experience level 6 and charges one.
+    for (auto [xplevel, starts] : {std::pair{1, false}, {5, false}, {6, true}}) {
+        SCOPED_TRACE("experience level " + std::to_string(xplevel));
+        FrontEnd f;
+        LevelsHandler::levelNumber = 2;
+        LevelsHandler& h = OpenScreen(f, region::DestroyedCity, [&](fs::PreferenceStore& p) {
+            p.Set(keys::xplevel, xplevel);
+            p.Set(keys::energy, 5);
+            p.Set(keys::zombie(2), 1);
+        });
+        EXPECT_EQ(f.Text("numberOfLevels"), "");
+        ASSERT_TRUE(f.CanPress("NextButton"));
+        h.NextButton();
+        EXPECT_EQ(f.Shown("errorPanel"), !starts);
+        EXPECT_EQ(f.prefs().Get(keys::energy), starts ? 4 : 5);
+        if (starts) EXPECT_EQ(f.prefs().Get(keys::levelnumber), 2);
+    }
 }
 
 TEST(RegionLevels, TheLabelsFollowTheirPatternsAndEveryLevelNeedsTheRifleOfItsTier) {
