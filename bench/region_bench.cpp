@@ -43,6 +43,7 @@ void BM_OpenShipLevelScene(benchmark::State& state) {
     state.counters["colliders"] = game.scene().System<fs::Physics>().colliderCount();
 }
 BENCHMARK(BM_OpenShipLevelScene)->Unit(benchmark::kMillisecond)->Iterations(5);
+
 /// The destroyed city's scene: its ruins (most of them solid by their triangles), the bake of its
 /// streets, the herd level's ten undead on their agents.
 void BM_OpenCityLevelScene(benchmark::State& state) {
