@@ -15,6 +15,7 @@
 #include "characters/helicopter_take_off.h"
 #include "characters/mission4.h"
 #include "characters/single_shot_rule.h"
+#include "characters/undead.h"
 #include "mission/action_bullet.h"
 #include "mission/do_not_kill_cafcs.h"
 #include "mission/general.h"
@@ -75,7 +76,8 @@ constexpr Unattended UnattendedTable[] = {
     {30, ReachedItsPlace},  // the boss gets away
 };
 
-/// What each region level does when the player never fires (the designer's sheet, level by level).
+/// What each region level does when the player never fires (the designer's sheet, level by level);
+/// a destroyed-city level is lost with its failure panel's own line.
 struct UnattendedLevel {
     int region, level;
     const char* failure;  ///< "" = nothing ends the level
@@ -106,6 +108,15 @@ constexpr UnattendedLevel UnattendedLevels[] = {
     {region::Ship, 8, TookOff},                // the gunners board and the helicopter lifts off
     {region::Ship, 9, ReachedItsPlace},        // a guard comes up to the prisoners
     {region::Ship, 10, ""},                    // the guards stand by their barrels
+    {region::DestroyedCity, 1, Undead::OverrunMessage},  // the three get to the block and claw at it
+    {region::DestroyedCity, 2, Undead::CaughtMessage},   // the zombie gets the man
+    {region::DestroyedCity, 3, Undead::OverrunMessage},  // they have seen the roof and come for it
+    {region::DestroyedCity, 4, Undead::CaughtMessage},   // they meet at the stranded man
+    {region::DestroyedCity, 5, Undead::OverrunMessage},  // the herd gets to the block
+    {region::DestroyedCity, 6, Undead::CaughtMessage},   // they close in on the two men
+    {region::DestroyedCity, 7, Undead::FamilyMessage},   // they get into the car
+    {region::DestroyedCity, 8, Undead::OverrunMessage},  // both bunches get to the block
+    {region::DestroyedCity, 9, Undead::OverrunMessage},  // the boss gets to the block
 };
 
 /// The zoom slider: 30 is fully out; the scope is up from 28 down.
@@ -406,8 +417,10 @@ struct Autoplay::Round {
     }
 
     std::string FailureReason(const General& g, bool killed) const {
-        if (const fs::Text* t = g.failReason.get(); t && t->text() == DoNotKillCafcs::InnocentMessage)
-            return DoNotKillCafcs::InnocentMessage;
+        if (const fs::Text* t = g.failReason.get())
+            for (const char* said : {DoNotKillCafcs::InnocentMessage, Undead::CaughtMessage, Undead::FamilyMessage,
+                                     Undead::OverrunMessage})
+                if (t->text() == said) return said;
         if (killed) return ShotDown;
         if (Mission4::explode) return BombWentOff;
         if (Mission4::chutiyap && region == 0 && (mission == 4 || mission == 11)) return RanOff;
@@ -520,8 +533,11 @@ struct Autoplay::Round {
     /// True when the ray from the eye can reach `who`'s head (then `part` = "head") or body. A
     /// barrel, a drone or a truck has only a "body" (the truck's is its barrel): the bot goes for it.
     static bool Reachable(const fs::Object& who, const Raycasting& r, std::string& part) {
+        // One of the undead dies only by the head: the bot waits until its head is clear.
+        const bool headOnly = who.Get<Undead>() != nullptr;
         for (const char* p : {"head", "body"}) {
             if (!HasTagged(who, p) && HasTagged(who, "body")) continue;
+            if (headOnly && std::string_view(p) != "head") continue;
             const fs::Object* met = FirstHit(r, r.object().position(), AimPoint(who, p));
             if (Hits(met, who)) {
                 part = p;

@@ -398,6 +398,8 @@ content::Role RoleOf(const std::string& look) {
     if (look == "green") return content::Role::GreenShirt;
     if (look == "boss") return content::Role::Boss;
     if (look == "agent") return content::Role::Agent;
+    if (look == "undead") return content::Role::Undead;
+    if (look == "undeadboss") return content::Role::UndeadBoss;
     return content::Role::Civilian;
 }
 
@@ -522,6 +524,7 @@ CharacterBuild BuildCharacter(fs::Scene& s, fs::Object& level, const CharacterSe
                     h.muzzleFlash = flash;
                 }
             built.target = &h;
+            if (c.undead) AttachUndead(s, o, c);
             break;
         }
         case CharacterSetup::Kind::Civilian: {

@@ -90,7 +90,7 @@ std::optional<CharacterSetup> ReadCharacter(Reader& r, const json& c, const std:
     ch.destination2 = r.Point(c, at, "destination2", false);
     ch.lookingDirection = r.Point(c, at, "lookingDirection", false);
     // What only a region level's characters say; a chapter-1 mission takes them from its tables.
-    for (const char* key : {"body", "arrival", "hits"})
+    for (const char* key : {"body", "arrival", "hits", "undead", "blastRadius"})
         if (!regionLevel && c.is_object() && c.contains(key))
             r.Fail(Reader::Join(at, key), "only a region level's set-up says this");
     const std::string body = r.String(c, at, "body", "humanoid");
@@ -111,6 +111,32 @@ std::optional<CharacterSetup> ReadCharacter(Reader& r, const json& c, const std:
     }
     if (const json* a = r.Get(c, at, "arrival", false)) ch.arrival = ReadArrival(r, *a, Reader::Join(at, "arrival"));
     ch.hits = r.Whole(c, at, "hits", 1, {1, 10});
+    if (c.is_object() && c.contains("blastRadius")) {
+        ch.blastRadius = r.Number(c, at, "blastRadius", 7, {1, 30});
+        if (ch.body != CharacterSetup::Body::Barrel && ch.body != CharacterSetup::Body::Truck)
+            r.Fail(Reader::Join(at, "blastRadius"), "only a barrel or a truck blows up");
+    }
+    if (const json* u = r.Get(c, at, "undead", false)) {
+        const std::string where = Reader::Join(at, "undead");
+        UndeadSetup undead;
+        undead.speed = r.Number(*u, where, "speed", undead.speed, {0.1, 6});
+        undead.reach = r.Number(*u, where, "reach", undead.reach, {0.5, 5});
+        if (const json* h = r.Get(*u, where, "hunts", false)) {
+            if (!h->is_array()) r.Fail(Reader::Join(where, "hunts"), "expected a list of names");
+            for (size_t i = 0; h->is_array() && i < h->size(); ++i) {
+                if (!(*h)[i].is_string())
+                    r.Fail(Reader::Join(where, "hunts[" + std::to_string(i) + "]"), "expected a name");
+                else
+                    undead.hunts.push_back((*h)[i].get<std::string>());
+            }
+        }
+        if (ch.kind != CharacterSetup::Kind::Target || ch.body != CharacterSetup::Body::Humanoid)
+            r.Fail(where, "only a target with a body of a man can be one of the undead");
+        if (ch.path || ch.arrival) r.Fail(where, "the undead walk the navigation mesh: no path, no arrival rule");
+        // No state words: the undead shamble whatever the alarm says.
+        ch.characterClass = 0;
+        ch.undead = std::move(undead);
+    }
     if (!r.ok()) return std::nullopt;
     return ch;
 }
@@ -156,6 +182,14 @@ void CheckComplete(Reader& r, const MissionSetup& m) {
             // Only the last target goes to the bullet camera; with others alive a hit kills at once.
             r.Fail("characters[" + std::to_string(i) + "].hits", "a target that takes several hits must be the only one");
     if (m.singleShot && want != 1) r.Fail("singleShot", "one shot can only win a level with one target");
+    for (size_t i = 0; i < m.characters.size(); ++i)
+        if (const auto& u = m.characters[i].undead)
+            for (size_t k = 0; k < u->hunts.size(); ++k) {
+                const CharacterSetup* prey = m.Find(u->hunts[k]);
+                if (!prey || prey->kind == CharacterSetup::Kind::Target)
+                    r.Fail("characters[" + std::to_string(i) + "].undead.hunts[" + std::to_string(k) + "]",
+                           "\"" + u->hunts[k] + "\" is not a person who must live");
+            }
     if (m.helicopter) {
         const CharacterSetup* p = m.Find(m.helicopter->passenger);
         if (!p || p->kind != CharacterSetup::Kind::Target)
@@ -196,7 +230,7 @@ std::optional<MissionSetup> ParseMissionSetup(const std::string& text, const std
     } else {
         m.number = r.Whole(doc, "", "mission", 0, {1, 30}, true);
     }
-    for (const char* key : {"enemyFire", "hitDamage", "singleShot", "helicopter", "replaces"})
+    for (const char* key : {"enemyFire", "hitDamage", "singleShot", "helicopter", "replaces", "brokenCar"})
         if (m.region == 0 && doc.is_object() && doc.contains(key)) r.Fail(key, "only a region level's set-up says this");
     m.enemyFire = r.Bool(doc, "", "enemyFire", false);
     m.hitDamage = r.Number(doc, "", "hitDamage", m.hitDamage, {0, 100});
@@ -263,6 +297,12 @@ std::optional<MissionSetup> ParseMissionSetup(const std::string& text, const std
             else
                 r.Fail("replaces[" + std::to_string(i) + "]", "expected a name");
         }
+    }
+    if (const json* c = r.Get(doc, "", "brokenCar", false)) {
+        BrokenCarSetup car;
+        if (auto p = r.Point(*c, "brokenCar", "at", true)) car.at = *p;
+        car.yaw = r.Number(*c, "brokenCar", "yaw", 0, ranges::Angle);
+        m.brokenCar = car;
     }
     if (const json* c = r.Get(doc, "", "bossCar", false)) {
         BossCarSetup car;

@@ -5,6 +5,7 @@
 // shot through falls on whoever stands beneath it.
 
 #include <map>
+#include <optional>
 
 #include "characters/character_generic_handler.h"
 #include "characters/scene_behaviours.h"
@@ -96,10 +97,10 @@ void Fireball(fs::Scene& s, fs::Object& parent, Vec3 at) {
 
 /// A barrel's end, or a truck's: the fireball, the blast that kills what is near, and the scorch
 /// or the burnt-out truck it leaves.
-fs::Template Blast(bool truck) {
-    return [truck](fs::Scene& s) -> fs::Object& {
+fs::Template Blast(bool truck, std::optional<float> radius) {
+    return [truck, radius](fs::Scene& s) -> fs::Object& {
         fs::Object& o = s.Create(truck ? "truckWreck" : "barrelBlast");
-        o.Add<ExplosionBlast>().radius = truck ? TruckBlastRadius : BarrelBlastRadius;
+        o.Add<ExplosionBlast>().radius = radius.value_or(truck ? TruckBlastRadius : BarrelBlastRadius);
         if (truck) {
             fs::Object& wreck = s.Create("wreck", &o);
             wreck.Add<fs::MeshRenderer>(SharedMesh(&content::TruckWreck), Plain());
@@ -234,7 +235,7 @@ CharacterBuild BuildRegionBody(fs::Scene& s, fs::Object& level, const CharacterS
     switch (c.body) {
         case CharacterSetup::Body::Barrel:
             Barrel(s, o, Vec3(0));
-            remains = Blast(false);
+            remains = Blast(false, c.blastRadius);
             break;
         case CharacterSetup::Body::Truck: {
             fs::Object& body = s.Create("truckBody", &o);
@@ -244,7 +245,7 @@ CharacterBuild BuildRegionBody(fs::Scene& s, fs::Object& level, const CharacterS
             fs::Object& chassis = s.Create("truckChassis", &o);
             chassis.Add<fs::Collider>(fs::ColliderDef{.shape = fs::Box{{2.3f, 1.0f, 5.6f}}, .center = {0, 0.75f, -1.0f}});
             Barrel(s, o, {0, content::yard::TruckBed, -1.4f});
-            remains = Blast(true);
+            remains = Blast(true, c.blastRadius);
             break;
         }
         case CharacterSetup::Body::Drone: {

@@ -13,6 +13,7 @@
 #include "characters/scene_behaviours.h"
 #include "characters/single_shot_rule.h"
 #include "characters/tough_target.h"
+#include "characters/undead.h"
 #include "content/shapes.h"
 #include "content/train_yard.h"
 #include "mission/general.h"
@@ -75,8 +76,18 @@ void StageWorld(fs::Scene& s) {
         return;
     }
     fs::Environment& env = s.System<fs::Environment>();
-    env.fogStart = 160;
-    env.fogEnd = 1500;
+    const WorldAir air = b.world.air.value_or(WorldAir{});
+    env.fogStart = air.fogStart;
+    env.fogEnd = air.fogEnd;
+    if (b.world.air) {
+        // A region's own air: the destroyed city's smoke and haze.
+        env.sunIntensity = air.sunIntensity;
+        if (air.fogColour) env.fogColor = *air.fogColour;
+        if (air.skyTop) env.skyTop = *air.skyTop;
+        if (air.skyHorizon) env.skyHorizon = env.skyGround = *air.skyHorizon;
+        if (air.sunColour) env.sunColor = env.sunGlow = *air.sunColour;
+        if (air.ambientSky) env.ambientSky = *air.ambientSky;
+    }
     BuildAimMarkers(s);
 }
 
@@ -174,6 +185,7 @@ void StageLevel(fs::Scene& s) {
             tough.hits = c.hits;
             tough.character = b.played.Target(c.name);
         }
+    BuildUndeadRules(s, m, b.played, b.world.vantagePosition, b.world.vantageYaw);
     if (Raycasting* ray = b.sniper.ray.get()) ray->startingTargets = static_cast<int>(m.completionTargets.size());
 }
 
@@ -201,6 +213,9 @@ void StageInterface(fs::Scene& s) {
     std::vector<ToughTarget*> tough;
     s.FindAllOfType(tough);
     for (ToughTarget* t : tough) t->playerControls = g->PlayerControles;
+    std::vector<Undead*> undead;
+    s.FindAllOfType(undead);
+    for (Undead* u : undead) u->playerControls = g->PlayerControles;
 }
 
 }  // namespace

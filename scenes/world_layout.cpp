@@ -3,6 +3,7 @@
 #include <map>
 #include <mutex>
 
+#include "content/destroyed_city.h"
 #include "content/ship.h"
 #include "content/town.h"
 #include "content/train_yard.h"
@@ -134,6 +135,27 @@ fs::MeshRef HarbourPiece(Builder& b, const json& p, const std::string& at, const
     return nullptr;
 }
 
+/// A colour as [r, g, b], each 0 to 1.
+std::optional<fs::Color> Colour(FieldReader& r, const json& o, const std::string& at, const char* key) {
+    auto c = r.Point(o, at, key, false, {0, 1});
+    if (!c) return std::nullopt;
+    return fs::Color{c->x, c->y, c->z, 1};
+}
+
+WorldAir ReadAir(FieldReader& r, const json& a) {
+    WorldAir air;
+    air.fogStart = r.Number(a, "air", "fogStart", air.fogStart, ranges::Length);
+    air.fogEnd = r.Number(a, "air", "fogEnd", air.fogEnd, ranges::Length);
+    if (air.fogEnd <= air.fogStart) r.Fail("air.fogEnd", "must lie beyond fogStart");
+    air.fogColour = Colour(r, a, "air", "fogColour");
+    air.skyTop = Colour(r, a, "air", "skyTop");
+    air.skyHorizon = Colour(r, a, "air", "skyHorizon");
+    air.sunColour = Colour(r, a, "air", "sunColour");
+    air.ambientSky = Colour(r, a, "air", "ambientSky");
+    air.sunIntensity = r.Number(a, "air", "sunIntensity", air.sunIntensity, {0, 4});
+    return air;
+}
+
 }  // namespace
 
 WorldInfo BuildWorld(fs::Scene& scene, const std::string& asset, const std::string& rootName) {
@@ -166,6 +188,7 @@ WorldInfo BuildWorld(fs::Scene& scene, const std::string& asset, const std::stri
         if (glm::any(glm::greaterThanEqual(area.min, area.max))) b.r.Fail("navigation.max", "must lie beyond min on every axis");
         info.navigation = area;
     }
+    if (auto a = doc.find("air"); a != doc.end()) info.air = ReadAir(b.r, *a);
     auto list = [&](const char* key) -> const json& {
         static const json empty = json::array();
         auto it = doc.find(key);
@@ -186,6 +209,7 @@ WorldInfo BuildWorld(fs::Scene& scene, const std::string& asset, const std::stri
         if (!pos) continue;
         const fs::Color32 c = colour == "dirt"     ? content::palette::Dirt
                               : colour == "gravel" ? fs::Color32{128, 120, 108, 255}
+                              : colour == "ash"    ? fs::Color32{92, 88, 82, 255}
                                                    : content::palette::Grass;
         b.Place("ground", b.cache.Get("ground" + colour + std::to_string(size), [&] { return content::Ground(size, c); }),
                 *pos, 0);
@@ -317,6 +341,22 @@ WorldInfo BuildWorld(fs::Scene& scene, const std::string& asset, const std::stri
             mesh = b.cache.Get("signal", [] { return content::SignalPost(); });
         } else if (type == "watertower") {
             mesh = b.cache.Get("watertower", [] { return content::WaterTower(); });
+        } else if (type == "ruin") {
+            const fs::Vec3 size = b.Size(p, "size", at).value_or(fs::Vec3(14, 12, 10));
+            const auto seed = static_cast<uint32_t>(b.Whole(p, "seed", static_cast<int>(i), at, ranges::Seed));
+            const std::string key = "ruin" + std::to_string(size.x) + ":" + std::to_string(size.y) + ":" +
+                                    std::to_string(size.z) + ":" + std::to_string(colour) + ":" + std::to_string(seed);
+            mesh = b.cache.Get(key, [&] { return content::RuinedBuilding(size, colour, seed); });
+        } else if (type == "burntcar" || type == "burntbus") {
+            const auto seed = static_cast<uint32_t>(b.Whole(p, "seed", static_cast<int>(i), at, ranges::Seed));
+            mesh = b.cache.Get(type + std::to_string(seed), [&] { return content::BurntCar(seed, type == "burntbus"); });
+        } else if (type == "rubble") {
+            const float size = b.Num(p, "size", 4, at);
+            const auto seed = static_cast<uint32_t>(b.Whole(p, "seed", static_cast<int>(i), at, ranges::Seed));
+            mesh = b.cache.Get("rubble" + std::to_string(size) + ":" + std::to_string(seed), [&] { return content::Rubble(size, seed); });
+        } else if (type == "bentlamp") {
+            const auto seed = static_cast<uint32_t>(b.Whole(p, "seed", static_cast<int>(i), at, ranges::Seed));
+            mesh = b.cache.Get("bentlamp" + std::to_string(seed), [&] { return content::BentLamp(seed); });
         } else if (type == "fence") {
             const float l = b.Num(p, "length", 30, at, ranges::Length);
             mesh = b.cache.Get("fence" + std::to_string(l), [&] { return content::Fence(l); });
@@ -335,7 +375,8 @@ WorldInfo BuildWorld(fs::Scene& scene, const std::string& asset, const std::stri
         const bool open = type == "boiler" || type == "valve" || type == "watchtower" || type == "tent" ||
                           type == "factory" || type == "tree" || type == "carriage" || type == "canopy" ||
                           type == "tunnel" || type == "shed" || type == "watertower" || type == "signal" ||
-                          type == "fence" || type == "wagon" || type == "locomotive" || type == "station";
+                          type == "fence" || type == "wagon" || type == "locomotive" || type == "station" ||
+                          type == "ruin" || type == "bentlamp";
         b.Place(type, std::move(mesh), *pos, yaw,
                 type == "hill" ? Builder::Solid::None : open ? Builder::Solid::Mesh : Builder::Solid::Bounds);
     }

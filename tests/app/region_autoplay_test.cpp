@@ -1,11 +1,12 @@
 // The bot on region levels: the lists it reads, the --level option, its lines and what each
-// strategy expects of the train yard's levels.
+// strategy expects of the train yard's, the ship's and the destroyed city's levels.
 
 #include <gtest/gtest.h>
 
 #include "app/autoplay.h"
 #include "app/options.h"
 #include "campaign/region_catalogue.h"
+#include "characters/undead.h"
 
 namespace {
 
@@ -28,6 +29,9 @@ TEST(RegionAutoplay, ReadsRegionLevelsInItsListsAndRefusesWhatIsNotOne) {
         {"ship:1-10", {{2, 1}, {2, 2}, {2, 3}, {2, 4}, {2, 5}, {2, 6}, {2, 7}, {2, 8}, {2, 9}, {2, 10}}},
         {"trainyard:15,ship:1", {{1, 15}, {2, 1}}},
         {"ship:11", {}},
+        {"zombie:8-9", {{3, 8}, {3, 9}}},
+        {"ship:10,zombie:1", {{2, 10}, {3, 1}}},
+        {"zombie:10", {}},
         {"moon:1", {}},
         {"trainyard:3,31", {}},
     };
@@ -81,6 +85,20 @@ TEST(RegionAutoplay, SaysHowARegionLevelEndedAndWhatEachStrategyExpects) {
     };
     for (const Case& c : cases) {
         const MissionResult r{.mission = c.level, .region = c.region, .outcome = c.outcome, .reason = c.reason};
+        std::string expected;
+        EXPECT_EQ(AsExpected(AutoplayStrategy::Wait, r, expected), c.expected) << ResultLine(r) << " / " << expected;
+    }
+    // The destroyed city's: the undead take whom they hunt, the family in their car, or the player.
+    const Case city[] = {
+        {1, Outcome::Failed, Undead::OverrunMessage, true},
+        {2, Outcome::Failed, Undead::CaughtMessage, true},
+        {2, Outcome::Failed, Undead::OverrunMessage, false},
+        {7, Outcome::Failed, Undead::FamilyMessage, true},
+        {7, Outcome::Failed, Undead::CaughtMessage, false},
+        {9, Outcome::None, "", false},
+    };
+    for (const Case& c : city) {
+        const MissionResult r{.mission = c.level, .region = region::DestroyedCity, .outcome = c.outcome, .reason = c.reason};
         std::string expected;
         EXPECT_EQ(AsExpected(AutoplayStrategy::Wait, r, expected), c.expected) << ResultLine(r) << " / " << expected;
     }

@@ -33,6 +33,16 @@ TEST(RegionSetup, EveryLevelOfEveryPlayableRegionReadsWithEveryTargetCounted) {
         }
     }
     EXPECT_TRUE(RegionOf(region::Ship)->playable);
+    EXPECT_TRUE(RegionOf(region::DestroyedCity)->playable);
+    // The destroyed city's nine: the undead among them, every one of them hunting someone who is there.
+    int undead = 0;
+    for (int n = 1; n <= 9; ++n) {
+        fs::Console console;
+        auto m = LoadRegionLevelSetup(region::DestroyedCity, n, assets, console);
+        ASSERT_TRUE(m) << (console.AllLines().empty() ? "" : console.AllLines().back());
+        for (const CharacterSetup& c : m->characters) undead += c.undead ? 1 : 0;
+    }
+    EXPECT_EQ(undead, 3 + 1 + 3 + 2 + 10 + 4 + 3 + 6 + 1);
     // A region without levels has no files to play.
     fs::Console console;
     EXPECT_FALSE(LoadRegionLevelSetup(region::Abandoned, 1, assets, console));
@@ -73,6 +83,18 @@ TEST(RegionSetup, AMalformedLevelNamesTheFieldAndIsRefused) {
          "field \"helicopter.crew[0]\": \"p\" is not a target"},
         {"{" + level + R"("replaces": "craneLoad", "characters": [)" + a + R"(], "completionTargets": ["a"]})",
          "field \"replaces\": expected a list of the world's piece names"},
+        // The undead: only a target, walking the mesh, hunting people who must live.
+        {"{" + level + R"("characters": [{"name": "a", "kind": "civilian", "position": [0,0,0], "undead": {}},
+             {"name": "b", "position": [1,0,0]}], "completionTargets": ["b"]})",
+         "field \"characters[0].undead\": only a target with a body of a man can be one of the undead"},
+        {"{" + level + R"("characters": [{"name": "a", "position": [0,0,0], "undead": {"hunts": ["nobody"]}}],
+             "completionTargets": ["a"]})",
+         "field \"characters[0].undead.hunts[0]\": \"nobody\" is not a person who must live"},
+        {"{" + level + R"("characters": [{"name": "a", "position": [0,0,0], "undead": {"speed": 40}}],
+             "completionTargets": ["a"]})",
+         "field \"characters[0].undead.speed\": 40 is outside 0.1 to 6"},
+        {"{" + level + R"("characters": [{"name": "a", "position": [0,0,0], "blastRadius": 9}], "completionTargets": ["a"]})",
+         "field \"characters[0].blastRadius\": only a barrel or a truck blows up"},
         // What only a region level says is refused in a chapter-1 mission's file.
         {R"({"mission": 1, "characters": [{"name": "a", "position": [0,0,0], "arrival": {"radius": 1}}],
              "completionTargets": ["a"]})",
