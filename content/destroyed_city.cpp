@@ -9,35 +9,14 @@ namespace {
 
 using fs::Quat;
 
-Quat Yaw(float deg) { return fs::Euler(0, deg, 0); }
-Quat Pitch(float deg) { return fs::Euler(deg, 0, 0); }
-Quat Roll(float deg) { return fs::Euler(0, 0, deg); }
-constexpr Quat Upright{1, 0, 0, 0};
-
-Color32 Shade(Color32 c, float f) {
-    auto ch = [f](uint8_t v) { return static_cast<uint8_t>(std::clamp(v * f, 0.0f, 255.0f)); };
-    return {ch(c.r), ch(c.g), ch(c.b), c.a};
-}
-
 Color32 Mix(Color32 a, Color32 b, float t) {
     auto ch = [t](uint8_t x, uint8_t y) { return static_cast<uint8_t>(x + (y - x) * t); };
     return {ch(a.r, b.r), ch(a.g, b.g), ch(a.b, b.b), 255};
 }
 
-/// A box of full size `s` resting on `base` (its bottom face's centre), turned by `r`.
-void AddBox(Mesh& m, Vec3 s, Vec3 base, Color32 c, Quat r = Upright) { Append(m, Box(s, c), base + r * Vec3(0, s.y * 0.5f, 0), r); }
-
 /// A tiny deterministic generator for the pieces' details.
-struct Dice {
-    uint32_t s;
-    explicit Dice(uint32_t seed) : s(seed * 2654435761u + 131u) {}
-    float Unit() {
-        s ^= s << 13;
-        s ^= s >> 17;
-        s ^= s << 5;
-        return static_cast<float>(s % 10000) / 10000.0f;
-    }
-    float Range(float lo, float hi) { return lo + (hi - lo) * Unit(); }
+struct Dice : DetailDice {
+    explicit Dice(uint32_t seed) : DetailDice(seed, 131u) {}
 };
 
 // The city's colours: everything dulled by dust and smoke.

@@ -82,23 +82,16 @@ TEST(RegionAutoplay, SaysHowARegionLevelEndedAndWhatEachStrategyExpects) {
         {region::Ship, 8, Outcome::Failed, "reached its place", false},
         {region::Ship, 7, Outcome::None, "", true},
         {region::Ship, 9, Outcome::Failed, "reached its place", true},
+        // The destroyed city's: the undead take whom they hunt, the family in their car, or the player.
+        {region::DestroyedCity, 1, Outcome::Failed, Undead::OverrunMessage, true},
+        {region::DestroyedCity, 2, Outcome::Failed, Undead::CaughtMessage, true},
+        {region::DestroyedCity, 2, Outcome::Failed, Undead::OverrunMessage, false},
+        {region::DestroyedCity, 7, Outcome::Failed, Undead::FamilyMessage, true},
+        {region::DestroyedCity, 7, Outcome::Failed, Undead::CaughtMessage, false},
+        {region::DestroyedCity, 9, Outcome::None, "", false},
     };
     for (const Case& c : cases) {
         const MissionResult r{.mission = c.level, .region = c.region, .outcome = c.outcome, .reason = c.reason};
-        std::string expected;
-        EXPECT_EQ(AsExpected(AutoplayStrategy::Wait, r, expected), c.expected) << ResultLine(r) << " / " << expected;
-    }
-    // The destroyed city's: the undead take whom they hunt, the family in their car, or the player.
-    const Case city[] = {
-        {1, Outcome::Failed, Undead::OverrunMessage, true},
-        {2, Outcome::Failed, Undead::CaughtMessage, true},
-        {2, Outcome::Failed, Undead::OverrunMessage, false},
-        {7, Outcome::Failed, Undead::FamilyMessage, true},
-        {7, Outcome::Failed, Undead::CaughtMessage, false},
-        {9, Outcome::None, "", false},
-    };
-    for (const Case& c : city) {
-        const MissionResult r{.mission = c.level, .region = region::DestroyedCity, .outcome = c.outcome, .reason = c.reason};
         std::string expected;
         EXPECT_EQ(AsExpected(AutoplayStrategy::Wait, r, expected), c.expected) << ResultLine(r) << " / " << expected;
     }
