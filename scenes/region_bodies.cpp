@@ -51,18 +51,19 @@ void Smoke(fs::Scene& s, fs::Object& parent, Vec3 at, float size, float seconds)
     fs::Object& o = s.Create("smoke", &parent);
     o.SetLocalPosition(at);
     o.SetLocalRotation(fs::Euler(-90, 0, 0));  // the cone opens upwards
-    auto& sm = o.Add<fs::ParticleBurst>();
-    sm.count = 40;
-    sm.speedMin = 0.5f;
-    sm.speedMax = 2.2f;
-    sm.spread = 35;
-    sm.startSize = size;
-    sm.endSize = size * 3;
-    sm.lifetime = seconds;
-    sm.startColor = {0.16f, 0.15f, 0.14f, 0.85f};
-    sm.endColor = {0.45f, 0.45f, 0.45f, 0};
-    sm.gravity = {0, 1.2f, 0};
-    sm.drag = 0.4f;
+    o.Add<fs::ParticleBurst>(fs::ParticleBurstDef{
+        .count = 40,
+        .speedMin = 0.5f,
+        .speedMax = 2.2f,
+        .spread = 35,
+        .lifetime = seconds,
+        .startSize = size,
+        .endSize = size * 3,
+        .startColor = {0.16f, 0.15f, 0.14f, 0.85f},
+        .endColor = {0.45f, 0.45f, 0.45f, 0},
+        .gravity = {0, 1.2f, 0},
+        .drag = 0.4f,
+    });
 }
 
 /// The fireball with its bang, under `parent` (it removes itself once it has played).
@@ -81,18 +82,19 @@ void Fireball(fs::Scene& s, fs::Object& parent, Vec3 at) {
     }
     // A ring of burning debris thrown out low across the ground.
     fs::Object& debris = s.Create("debris", &fire);
-    auto& d = debris.Add<fs::ParticleBurst>();
-    d.count = 60;
-    d.speedMin = 6;
-    d.speedMax = 16;
-    d.startSize = 0.35f;
-    d.endSize = 0.1f;
-    d.lifetime = 1.6f;
-    d.startColor = {1, 0.7f, 0.3f, 1};
-    d.endColor = {0.2f, 0.15f, 0.1f, 0.6f};
-    d.gravity = {0, -9.81f, 0};
-    d.drag = 0.4f;
-    d.additive = true;
+    debris.Add<fs::ParticleBurst>(fs::ParticleBurstDef{
+        .count = 60,
+        .speedMin = 6,
+        .speedMax = 16,
+        .lifetime = 1.6f,
+        .startSize = 0.35f,
+        .endSize = 0.1f,
+        .startColor = {1, 0.7f, 0.3f, 1},
+        .endColor = {0.2f, 0.15f, 0.1f, 0.6f},
+        .gravity = {0, -9.81f, 0},
+        .drag = 0.4f,
+        .additive = true,
+    });
 }
 
 /// A barrel's end, or a truck's: the fireball, the blast that kills what is near, and the scorch
@@ -126,19 +128,18 @@ fs::Template FallingDrone() {
         o.Add<fs::RigidBody>(fs::RigidBodyDef{.mass = 2, .angularDamping = 0.3f});
         Smoke(s, o, {0, 0.1f, 0}, 0.3f, 3);
         fs::Object& sparks = s.Create("sparks", &o);
-        auto& b = sparks.Add<fs::ParticleBurst>();
-        b.count = 30;
-        b.speedMin = 2;
-        b.speedMax = 6;
-        b.startSize = 0.12f;
-        b.endSize = 0.02f;
-        b.lifetime = 0.6f;
-        b.startColor = {1, 0.8f, 0.35f, 1};
-        b.endColor = {1, 0.3f, 0.1f, 0};
-        b.additive = true;
-        auto& pop = o.Add<fs::AudioSource>();
-        pop.clip = ui::SharedSounds().playerHit;
-        pop.playOnAwake = true;
+        sparks.Add<fs::ParticleBurst>(fs::ParticleBurstDef{
+            .count = 30,
+            .speedMin = 2,
+            .speedMax = 6,
+            .lifetime = 0.6f,
+            .startSize = 0.12f,
+            .endSize = 0.02f,
+            .startColor = {1, 0.8f, 0.35f, 1},
+            .endColor = {1, 0.3f, 0.1f, 0},
+            .additive = true,
+        });
+        o.Add<fs::AudioSource>(fs::AudioSourceDef{.clip = ui::SharedSounds().playerHit, .playOnAwake = true});
         return o;
     };
 }
@@ -187,18 +188,19 @@ fs::Template FallingContainer() {
         fs::Object& dust = s.Create("dust", &o);
         dust.SetLocalPosition({0, -load::ContainerHeight * 0.5f, 0});
         dust.SetLocalRotation(fs::Euler(-90, 0, 0));  // up and out from under it
-        auto& d = dust.Add<fs::ParticleBurst>();
-        d.count = 70;
-        d.spread = 80;
-        d.speedMin = 1.5f;
-        d.speedMax = 6;
-        d.startSize = 0.8f;
-        d.endSize = 2.6f;
-        d.lifetime = 2.2f;
-        d.startColor = {0.55f, 0.52f, 0.48f, 0.8f};
-        d.endColor = {0.7f, 0.68f, 0.64f, 0};
-        d.gravity = {0, 0.3f, 0};
-        d.emitOnShow = false;
+        auto& d = dust.Add<fs::ParticleBurst>(fs::ParticleBurstDef{
+            .count = 70,
+            .speedMin = 1.5f,
+            .speedMax = 6,
+            .spread = 80,
+            .lifetime = 2.2f,
+            .startSize = 0.8f,
+            .endSize = 2.6f,
+            .startColor = {0.55f, 0.52f, 0.48f, 0.8f},
+            .endColor = {0.7f, 0.68f, 0.64f, 0},
+            .gravity = {0, 0.3f, 0},
+            .emitOnShow = false,
+        });
         auto& crash = o.Add<fs::AudioSource>();
         auto& drop = o.Add<ContainerDrop>();
         drop.halfSize = {load::ContainerLength * 0.5f, load::ContainerHeight * 0.5f, load::ContainerWidth * 0.5f};
@@ -260,11 +262,12 @@ CharacterBuild BuildRegionBody(fs::Scene& s, fs::Object& level, const CharacterS
                 rotor.Add<Rotor>().speed = i % 2 ? 1700 : -1700;
             }
             // Its buzz, always.
-            auto& buzz = o.Add<fs::AudioSource>();
-            buzz.clip = ui::SharedSounds().whoosh;
-            buzz.loop = true;
-            buzz.playOnAwake = true;
-            buzz.SetVolume(0.25f);
+            o.Add<fs::AudioSource>(fs::AudioSourceDef{
+                .clip = ui::SharedSounds().whoosh,
+                .loop = true,
+                .playOnAwake = true,
+                .volume = 0.25f,
+            });
             remains = FallingDrone();
             break;
         }
