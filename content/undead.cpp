@@ -15,24 +15,6 @@ using rig::Pose;
 
 constexpr float Tau = 2 * fs::Pi;
 
-fs::AnimationClipRef Sampled(const char* name, float length, int samples, const std::function<Pose(float)>& pose) {
-    auto clip = std::make_shared<fs::AnimationClip>();
-    clip->name = name;
-    clip->length = length;
-    clip->wrap = fs::WrapMode::Loop;
-    std::vector<fs::JointTrack> tracks(rig::Count);
-    for (int j = 0; j < rig::Count; ++j) tracks[j].joint = rig::Bones[j].name;
-    for (int i = 0; i <= samples; ++i) {
-        const float u = static_cast<float>(i) / static_cast<float>(samples);
-        const Pose p = pose(u == 1 ? 0 : u);  // the last key closes the loop
-        const float t = u * length;
-        for (int j = 0; j < rig::Count; ++j) tracks[j].rotation.push_back({t, p.q[j]});
-        tracks[rig::Hips].position.push_back({t, rig::Bones[rig::Hips].offset + p.hips});
-    }
-    clip->joints = std::move(tracks);
-    return clip;
-}
-
 /// The lurch: the good leg strides, the other drags stiff behind it; the body rolls over the good
 /// leg and pitches forward, the head lolls, both arms reach out ahead at different heights.
 Pose Shamble(float u, float heft) {
@@ -113,10 +95,10 @@ Pose Claw(float u) {
 
 const std::vector<fs::AnimationClipRef>& UndeadClips() {
     static const std::vector<fs::AnimationClipRef> clips = {
-        Sampled("shamble", 1.7f, 24, [](float u) { return Shamble(u, 0); }),
-        Sampled("bossShamble", 2.1f, 24, [](float u) { return Shamble(u, 1); }),
-        Sampled("stagger", 1.0f, 16, Stagger),
-        Sampled("claw", 0.9f, 16, Claw),
+        rig::SampledClip("shamble", 1.7f, 24, [](float u) { return Shamble(u, 0); }),
+        rig::SampledClip("bossShamble", 2.1f, 24, [](float u) { return Shamble(u, 1); }),
+        rig::SampledClip("stagger", 1.0f, 16, Stagger),
+        rig::SampledClip("claw", 0.9f, 16, Claw),
     };
     return clips;
 }
