@@ -13,12 +13,13 @@ throws it back. The set pieces: fuel barrels whose blast kills every zombie near
 down in the road with a family inside, the boss who takes three head shots. Run it again after
 changing a level here; the JSON files are what the game reads.
 """
-import json
 import math
 import os
 import random
 
 from make_missions import path
+import region_kit
+from region_kit import piece
 
 OUT = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "regions", "zombie")
 EYE = [0, 18.0, 0.2]  # the sniper at the parapet of the burnt-out block
@@ -31,10 +32,6 @@ FUEL_BLAST = 9.5  # how far a barrel of fuel's blast kills
 
 
 # --- the world ------------------------------------------------------------------------------------
-
-def piece(type_, at, yaw=0, **kw):
-    return {"type": type_, "at": at, "yaw": yaw, **kw}
-
 
 def row(rnd, props, side, z0, z1, depth_range=(10, 14), heights=(7, 22)):
     """Ruins along one side of the main street between z0 and z1, their fronts to the street."""
@@ -120,6 +117,10 @@ def world():
 
 # --- people ---------------------------------------------------------------------------------------
 
+def intro(target, far):
+    return region_kit.intro(target, far, EYE, rise=9, lowest=10, back=6)
+
+
 def zombie(name, pos, hunts=(), speed=0.9, clothes=0, reach=None, **kw):
     """One of the undead, standing at `pos`, shambling at `speed` for the people it `hunts` (none:
     for the player's door)."""
@@ -152,15 +153,6 @@ def barrel(name, pos):
     """A barrel of fuel: it goes up further than the train yard's red barrels."""
     return {"name": name, "kind": "target", "body": "barrel", "state": "", "look": "civilian", "position": pos,
             "blastRadius": FUEL_BLAST}
-
-
-def intro(target, far):
-    tx, ty, tz = target
-    return [
-        {"time": 0, "position": list(far), "lookAt": [tx, ty, tz]},
-        {"time": 3, "position": [(tx + EYE[0]) / 2, max(ty + 9, 10), (tz + EYE[2]) / 2 - 6], "lookAt": [tx, ty + 1, tz]},
-        {"time": 5, "position": EYE, "lookAt": [tx, ty + 1, tz]},
-    ]
 
 
 def names(chars):
@@ -247,17 +239,8 @@ L[9] = dict(characters=z9, completionTargets=names(z9), intro=intro([0, 1, 72], 
 
 
 def main():
-    os.makedirs(OUT, exist_ok=True)
-    with open(os.path.join(OUT, "world.json"), "w") as f:
-        json.dump(world(), f, indent=1)
-        f.write("\n")
-    for n, level in sorted(L.items()):
-        # The undead at the door claw harder than a gunman's bullets hit.
-        doc = {"region": "zombie", "level": n, "hitDamage": 25, **level}
-        with open(os.path.join(OUT, f"level{n:02d}.json"), "w") as f:
-            json.dump(doc, f, indent=1)
-            f.write("\n")
-    print("wrote the destroyed city and", len(L), "levels")
+    # The undead at the door claw harder than a gunman's bullets hit.
+    region_kit.write_region(OUT, "zombie", "the destroyed city", world(), L, hitDamage=25)
 
 
 if __name__ == "__main__":

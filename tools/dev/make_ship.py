@@ -15,10 +15,11 @@ up and kill whoever is near, the container whose sling is shot through where its
 falls on the men beneath, the helicopter the gunners board. Run it again after changing a level
 here; the JSON files are what the game reads.
 """
-import json
 import os
 
 from make_missions import path, walker, stander, soldier, passerby, hostage
+import region_kit
+from region_kit import piece, arrival
 
 OUT = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "regions", "ship")
 EYE = [0, 26.0, 0.2]  # the sniper at the front of the control tower's roof, clear of its parapet
@@ -57,10 +58,6 @@ STACK2 = DECK + 2 * TIER  # the top of a stack two high
 
 
 # --- the world ------------------------------------------------------------------------------------
-
-def piece(type_, at, yaw=0, **kw):
-    return {"type": type_, "at": at, "yaw": yaw, **kw}
-
 
 def world():
     props = [piece("water", [0, 0, 200], size=2600)]
@@ -118,25 +115,8 @@ def world():
 
 # --- people -----------------------------------------------------------------------------------------
 
-def arrival(radius, stop=False, fail=False, state="", **kw):
-    rule = {"radius": radius}
-    if stop:
-        rule["stop"] = True
-    if fail:
-        rule["fail"] = True
-    if state:
-        rule["state"] = state
-    rule.update(kw)
-    return rule
-
-
 def intro(target, far):
-    tx, ty, tz = target
-    return [
-        {"time": 0, "position": list(far), "lookAt": [tx, ty, tz]},
-        {"time": 3, "position": [(tx + EYE[0]) / 2, max(ty + 8, 16), (tz + EYE[2]) / 2 - 6], "lookAt": [tx, ty + 1, tz]},
-        {"time": 5, "position": EYE, "lookAt": [tx, ty + 1, tz]},
-    ]
+    return region_kit.intro(target, far, EYE, rise=8, lowest=16, back=6)
 
 
 def armed(**kw):
@@ -317,16 +297,7 @@ L[10] = dict(
 
 
 def main():
-    os.makedirs(OUT, exist_ok=True)
-    with open(os.path.join(OUT, "world.json"), "w") as f:
-        json.dump(world(), f, indent=1)
-        f.write("\n")
-    for n, level in sorted(L.items()):
-        doc = {"region": "ship", "level": n, **level}
-        with open(os.path.join(OUT, f"level{n:02d}.json"), "w") as f:
-            json.dump(doc, f, indent=1)
-            f.write("\n")
-    print("wrote the ship and", len(L), "levels")
+    region_kit.write_region(OUT, "ship", "the ship", world(), L)
 
 
 if __name__ == "__main__":
