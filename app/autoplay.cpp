@@ -15,6 +15,7 @@
 #include "characters/helicopter_take_off.h"
 #include "characters/mission4.h"
 #include "characters/single_shot_rule.h"
+#include "characters/undead.h"
 #include "mission/action_bullet.h"
 #include "mission/do_not_kill_cafcs.h"
 #include "mission/general.h"
@@ -75,7 +76,8 @@ constexpr Unattended UnattendedTable[] = {
     {30, ReachedItsPlace},  // the boss gets away
 };
 
-/// What each region level does when the player never fires (the designer's sheet, level by level).
+/// What each region level does when the player never fires (the designer's sheet, level by level);
+/// a destroyed-city level is lost with its failure panel's own line.
 struct UnattendedLevel {
     int region, level;
     const char* failure;  ///< "" = nothing ends the level
@@ -96,6 +98,25 @@ constexpr UnattendedLevel UnattendedLevels[] = {
     {region::TrainYard, 13, BombWentOff},      // the soldier sets the barrel off
     {region::TrainYard, 14, ReachedItsPlace},  // the snipers get to the parapet over the train
     {region::TrainYard, 15, ReachedItsPlace},  // the boss gets to the tunnel
+    {region::Ship, 1, ReachedItsPlace},        // a guard gets to the cabin roof's edge and sees the tower
+    {region::Ship, 2, ReachedItsPlace},        // the captain gets through his cabin's door
+    {region::Ship, 3, ""},                     // the guards keep the deck by their barrels
+    {region::Ship, 4, ReachedItsPlace},        // the lookout gets to the edge of his stack
+    {region::Ship, 5, ReachedItsPlace},        // the sniper gets to the crane platform's quay side
+    {region::Ship, 6, ReachedItsPlace},        // a soldier gets to the rail over the quay
+    {region::Ship, 7, ""},                     // the soldiers talk on under the container
+    {region::Ship, 8, TookOff},                // the gunners board and the helicopter lifts off
+    {region::Ship, 9, ReachedItsPlace},        // a guard comes up to the prisoners
+    {region::Ship, 10, ""},                    // the guards stand by their barrels
+    {region::DestroyedCity, 1, Undead::OverrunMessage},  // the three get to the block and claw at it
+    {region::DestroyedCity, 2, Undead::CaughtMessage},   // the zombie gets the man
+    {region::DestroyedCity, 3, Undead::OverrunMessage},  // they have seen the roof and come for it
+    {region::DestroyedCity, 4, Undead::CaughtMessage},   // they meet at the stranded man
+    {region::DestroyedCity, 5, Undead::OverrunMessage},  // the herd gets to the block
+    {region::DestroyedCity, 6, Undead::CaughtMessage},   // they close in on the two men
+    {region::DestroyedCity, 7, Undead::FamilyMessage},   // they get into the car
+    {region::DestroyedCity, 8, Undead::OverrunMessage},  // both bunches get to the block
+    {region::DestroyedCity, 9, Undead::OverrunMessage},  // the boss gets to the block
 };
 
 /// The zoom slider: 30 is fully out; the scope is up from 28 down.
@@ -396,8 +417,10 @@ struct Autoplay::Round {
     }
 
     std::string FailureReason(const General& g, bool killed) const {
-        if (const fs::Text* t = g.failReason.get(); t && t->text() == DoNotKillCafcs::InnocentMessage)
-            return DoNotKillCafcs::InnocentMessage;
+        if (const fs::Text* t = g.failReason.get())
+            for (const char* said : {DoNotKillCafcs::InnocentMessage, Undead::CaughtMessage, Undead::FamilyMessage,
+                                     Undead::OverrunMessage})
+                if (t->text() == said) return said;
         if (killed) return ShotDown;
         if (Mission4::explode) return BombWentOff;
         if (Mission4::chutiyap && region == 0 && (mission == 4 || mission == 11)) return RanOff;
@@ -510,8 +533,11 @@ struct Autoplay::Round {
     /// True when the ray from the eye can reach `who`'s head (then `part` = "head") or body. A
     /// barrel, a drone or a truck has only a "body" (the truck's is its barrel): the bot goes for it.
     static bool Reachable(const fs::Object& who, const Raycasting& r, std::string& part) {
+        // One of the undead dies only by the head: the bot waits until its head is clear.
+        const bool headOnly = who.Get<Undead>() != nullptr;
         for (const char* p : {"head", "body"}) {
             if (!HasTagged(who, p) && HasTagged(who, "body")) continue;
+            if (headOnly && std::string_view(p) != "head") continue;
             const fs::Object* met = FirstHit(r, r.object().position(), AimPoint(who, p));
             if (Hits(met, who)) {
                 part = p;

@@ -47,13 +47,21 @@ std::optional<std::vector<int>> ParseMissionList(const std::string& text, std::s
 
 namespace {
 
+/// The words of the regions whose levels can be played, "trainyard, ship".
+std::string PlayableRegionWords() {
+    std::string words;
+    for (int n = 1; RegionOf(n); ++n)
+        if (const Region* r = RegionOf(n); r->playable) words += (words.empty() ? "" : ", ") + std::string(r->lockWord);
+    return words;
+}
+
 /// One part of a list: "trainyard:1-15", "trainyard:3", the region's levels in order.
 std::optional<std::vector<LevelChoice>> ParseRegionPart(const std::string& part, std::string& error) {
     const size_t colon = part.find(':');
     const std::string word = part.substr(0, colon), range = part.substr(colon + 1);
     const Region* r = RegionByWord(word);
     if (!r || !r->playable) {
-        error = "\"" + word + "\" is not a region whose levels can be played (trainyard)";
+        error = "\"" + word + "\" is not a region whose levels can be played (" + PlayableRegionWords() + ")";
         return std::nullopt;
     }
     const size_t dash = range.find('-');

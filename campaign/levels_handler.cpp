@@ -194,6 +194,14 @@ void LevelsHandler::ShowError(std::string_view message) {
 void LevelsHandler::NextButton() {
     const int n = levelNumber;
     const int energy = prefs().Get(keys::energy);
+    // The destroyed city's screen opens without its texts, so the record of the level kept from the
+    // last visit (the one after a won level, or 1 after BACK) may never have been applied: what a
+    // start needs and charges is always the current level's own, never the last record shown.
+    if (const Region* r = SelectedRegion(); r && r->playable)
+        if (const RegionLevel* l = r->Level(n)) {
+            energyToDeduct = l->energyToDeduct;
+            xpLevelRequired = l->xpLevelRequired;
+        }
     // 1. Experience level and energy, in one message; nothing is charged.
     if (prefs().Get(keys::xplevel) < xpLevelRequired || energy < energyToDeduct) {
         ShowError(LevelsHandlerMessages::notReady);

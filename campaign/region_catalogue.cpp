@@ -155,8 +155,8 @@ constexpr RegionLevel DestroyedCityLevels[] = {
 };
 constexpr Region Regions[] = {
     {region::TrainYard, "TRAIN YARD", "area69", "trainyard", TrainYardLevels, true},
-    {region::Ship, "ZAVUD EVADIVE", "city", "ship", ShipLevels, false},
-    {region::DestroyedCity, "PATGONIAN CAMP", "desert", "zombie", DestroyedCityLevels, false},
+    {region::Ship, "ZAVUD EVADIVE", "city", "ship", ShipLevels, true},
+    {region::DestroyedCity, "PATGONIAN CAMP", "desert", "zombie", DestroyedCityLevels, true},
     {region::Abandoned, "ABANDONED CITY", "zombified", "", {}, false},
 };
 

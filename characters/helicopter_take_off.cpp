@@ -17,14 +17,28 @@ void HelicopterTakeOff::Update() {
         if (object().position().y - padHeight_ >= EscapeHeight) GeneralState::fail = true;
         return;
     }
-    if (aboard_) return;
-    CharacterGenericHandler* man = passenger.get();
-    if (!man || man->dead || !man->object().activeInHierarchy()) return;
-    if (fs::Distance(man->object().position(), door) > BoardRadius) return;
+    if (leaving_) return;
+    bool waiting = Board(passenger);
+    for (auto& man : crew) waiting |= Board(man);
+    // It goes once those still to come are dead: nobody waits for a man who will not come.
+    if (aboard_ && !waiting) {
+        leaving_ = true;
+        StartRoutine(TakeOff());
+    }
+}
+
+bool HelicopterTakeOff::Board(fs::Ref<CharacterGenericHandler>& ref) {
+    CharacterGenericHandler* man = ref.get();
+    if (!man || man->dead) return false;
+    for (const CharacterGenericHandler* in : inside_)
+        if (in == man) return false;
+    if (!man->object().activeInHierarchy()) return false;
+    if (fs::Distance(man->object().position(), door) > BoardRadius) return true;
     // Aboard: he is out of sight and out of reach inside.
     aboard_ = true;
+    inside_.push_back(man);
     man->object().Hide();
-    StartRoutine(TakeOff());
+    return false;
 }
 
 fs::Routine HelicopterTakeOff::TakeOff() {

@@ -98,6 +98,14 @@ constexpr Color32 CivilianShirts[] = {{196, 42, 40, 255},  {236, 204, 56, 255}, 
                                       {234, 122, 40, 255}, {132, 72, 164, 255},  {40, 150, 140, 255},  {222, 120, 152, 255}};
 constexpr Color32 CivilianTrousers[] = {{48, 68, 120, 255}, {170, 150, 102, 255}, {36, 36, 42, 255}, {112, 112, 118, 255}, {98, 66, 44, 255}};
 
+constexpr Color32 UndeadSkins[] = {{150, 164, 128, 255}, {134, 146, 124, 255}, {168, 170, 140, 255}, {120, 132, 108, 255}};
+
+/// A colour gone dull with dirt and weather.
+Color32 Faded(Color32 c) {
+    auto f = [](uint8_t v) { return static_cast<uint8_t>(v * 0.45f + 60); };
+    return {f(c.r), f(c.g), f(c.b), c.a};
+}
+
 template <class T, size_t N>
 const T& Pick(const T (&table)[N], int i) {
     return table[static_cast<size_t>(((i % static_cast<int>(N)) + static_cast<int>(N)) % static_cast<int>(N))];
@@ -149,6 +157,25 @@ Look LookOf(const HumanoidDef& def) {
             l.accent = {20, 20, 24, 255};
             l.shoes = {18, 18, 18, 255};
             break;
+        case Role::Undead:
+            // What was once a passer-by's clothes, faded, torn and bloodied; the skin gone grey-green.
+            l.skin = Pick(UndeadSkins, v);
+            l.hair = Pick(Hairs, v * 3);
+            l.shirt = Faded(Pick(CivilianShirts, v * 3 + 1));
+            l.sleeves = (v % 2 == 0) ? l.skin : l.shirt;  // sleeves torn off
+            l.trousers = Faded(Pick(CivilianTrousers, v + 1));
+            l.accent = {110, 18, 16, 255};  // the blood
+            l.shoes = {46, 40, 34, 255};
+            break;
+        case Role::UndeadBoss:
+            l.skin = {118, 96, 112, 255};
+            l.hair = {30, 26, 28, 255};
+            l.shirt = l.skin;  // bare to the waist
+            l.sleeves = l.skin;
+            l.trousers = {52, 46, 40, 255};
+            l.accent = {220, 30, 24, 255};  // the eyes, the wounds
+            l.shoes = {30, 26, 24, 255};
+            break;
         case Role::Boss:
             l.shirt = l.sleeves = {228, 218, 188, 255};
             l.trousers = {222, 212, 182, 255};
@@ -199,6 +226,17 @@ Mesh PieceMesh(int j, const HumanoidDef& def) {
             } else if (def.role == Role::Guard) {
                 Append(m, Box({0.04f, 0.05f, 0.012f}, l.accent), {0.1f, 0.4f, 0.114f});
                 Append(m, Box({0.34f, 0.05f, 0.2f}, Darker(l.shirt, 0.6f)), {0, 0.02f, 0});
+            } else if (def.role == Role::Undead) {
+                // Blood down the front, a rip showing the grey skin beneath.
+                Append(m, Box({0.16f, 0.2f, 0.012f}, l.accent), {0.05f, 0.36f, 0.114f});
+                Append(m, Box({0.1f, 0.12f, 0.012f}, l.skin), {-0.09f, 0.18f, 0.1f});
+                Append(m, Box({0.14f, 0.1f, 0.012f}, Darker(l.accent, 0.8f)), {-0.04f, 0.44f, -0.114f});
+            } else if (def.role == Role::UndeadBoss) {
+                // A hulk: a broad bare chest, dark bruises and open wounds.
+                Append(m, Box({0.5f, 0.3f, 0.27f}, l.skin), {0, 0.36f, 0.01f});
+                Append(m, Box({0.2f, 0.1f, 0.014f}, l.accent), {0.08f, 0.38f, 0.142f});
+                Append(m, Box({0.12f, 0.16f, 0.014f}, Darker(l.skin, 0.6f)), {-0.12f, 0.24f, 0.142f});
+                Append(m, Box({0.3f, 0.08f, 0.014f}, Darker(l.accent, 0.7f)), {0, 0.16f, -0.105f});
             }
             break;
         case rig::Head: {
@@ -213,6 +251,13 @@ Mesh PieceMesh(int j, const HumanoidDef& def) {
                 case Role::Soldier:
                     Append(m, Box({0.25f, 0.1f, 0.26f}, l.accent), {0, 0.27f, 0});
                     Append(m, Box({0.27f, 0.025f, 0.28f}, Darker(l.accent, 0.8f)), {0, 0.225f, 0});
+                    break;
+                case Role::Undead:
+                case Role::UndeadBoss:
+                    // Patchy hair, sunken dark eyes (the boss's burn red), a slack jaw.
+                    Append(m, Box({0.17f, 0.05f, 0.18f}, l.hair), {0.02f, 0.26f, -0.02f});
+                    Append(m, Box({0.15f, 0.035f, 0.02f}, def.role == Role::UndeadBoss ? l.accent : Black), {0, 0.19f, 0.1f});
+                    Append(m, Box({0.08f, 0.03f, 0.02f}, {70, 20, 20, 255}), {0, 0.1f, 0.09f});
                     break;
                 case Role::Guard:
                     Append(m, Cylinder(0.12f, 0.07f, 8, l.shirt), {0, 0.265f, 0});
@@ -230,7 +275,7 @@ Mesh PieceMesh(int j, const HumanoidDef& def) {
         }
         case rig::UArmL:
         case rig::UArmR:
-            Append(m, Capsule(0.055f, 0.32f, 6, l.shirt), {0, -0.14f, 0});
+            Append(m, Capsule(def.role == Role::UndeadBoss ? 0.085f : 0.055f, 0.32f, 6, l.shirt), {0, -0.14f, 0});
             break;
         case rig::LArmL:
         case rig::LArmR:

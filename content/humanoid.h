@@ -25,6 +25,8 @@ enum class Role {
     GreenShirt,  ///< the man in the bright green shirt
     Boss,        ///< a light suit, a dark tie, dark glasses
     Agent,       ///< a dark suit, a white shirt, a dark tie, dark glasses
+    Undead,      ///< grey-green skin, torn and bloodied clothes, varied by `variant`
+    UndeadBoss,  ///< a hulking dead man: bare, bruised purple-grey chest, red eyes
 };
 
 enum class HeldItem { None, Rifle, Phone, Detonator, Revolver };

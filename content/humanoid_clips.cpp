@@ -19,24 +19,6 @@ using rig::Pose;
 
 constexpr float Tau = 2 * fs::Pi;
 
-fs::AnimationClipRef MakeClip(const char* name, float length, int samples, const std::function<Pose(float phase)>& pose) {
-    auto clip = std::make_shared<fs::AnimationClip>();
-    clip->name = name;
-    clip->length = length;
-    clip->wrap = fs::WrapMode::Loop;
-    std::vector<fs::JointTrack> tracks(rig::Count);
-    for (int j = 0; j < rig::Count; ++j) tracks[j].joint = rig::Bones[j].name;
-    for (int i = 0; i <= samples; ++i) {
-        const float u = static_cast<float>(i) / static_cast<float>(samples);
-        const Pose p = pose(u == 1 ? 0 : u);  // the last key closes the loop exactly
-        const float t = u * length;
-        for (int j = 0; j < rig::Count; ++j) tracks[j].rotation.push_back({t, p.q[j]});
-        tracks[rig::Hips].position.push_back({t, rig::Bones[rig::Hips].offset + p.hips});
-    }
-    clip->joints = std::move(tracks);
-    return clip;
-}
-
 /// Standing at ease: arms hanging a little away from the body, feet a little apart.
 Pose Stand() {
     Pose p;
@@ -214,19 +196,38 @@ Pose RifleIdle(float u) {  // "rifleidle": standing with the rifle across the ch
 
 const std::vector<fs::AnimationClipRef>& HumanoidClips() {
     static const std::vector<fs::AnimationClipRef> clips = {
-        MakeClip("idle", 3.2f, 16, Idle),
-        MakeClip("Idle", 3.0f, 12, ArmsCrossed),
-        MakeClip("talking", 4.0f, 24, Talking),
-        MakeClip("walk", 1.1f, 16, [](float u) { return Walk(u, false); }),
-        MakeClip("run", 0.68f, 16, [](float u) { return Run(u, false); }),
-        MakeClip("work", 1.5f, 16, Work),
-        MakeClip("shoot", 0.6f, 12, Shoot),
-        MakeClip("kneel", 3.0f, 24, Kneel),
-        MakeClip("rifleidle", 3.0f, 12, RifleIdle),
-        MakeClip("riflewalk", 1.1f, 16, [](float u) { return Walk(u, true); }),
-        MakeClip("riflerun", 0.68f, 16, [](float u) { return Run(u, true); }),
+        rig::SampledClip("idle", 3.2f, 16, Idle),
+        rig::SampledClip("Idle", 3.0f, 12, ArmsCrossed),
+        rig::SampledClip("talking", 4.0f, 24, Talking),
+        rig::SampledClip("walk", 1.1f, 16, [](float u) { return Walk(u, false); }),
+        rig::SampledClip("run", 0.68f, 16, [](float u) { return Run(u, false); }),
+        rig::SampledClip("work", 1.5f, 16, Work),
+        rig::SampledClip("shoot", 0.6f, 12, Shoot),
+        rig::SampledClip("kneel", 3.0f, 24, Kneel),
+        rig::SampledClip("rifleidle", 3.0f, 12, RifleIdle),
+        rig::SampledClip("riflewalk", 1.1f, 16, [](float u) { return Walk(u, true); }),
+        rig::SampledClip("riflerun", 0.68f, 16, [](float u) { return Run(u, true); }),
     };
     return clips;
+}
+
+fs::AnimationClipRef rig::SampledClip(const char* name, float length, int samples,
+                                      const std::function<rig::Pose(float phase)>& pose) {
+    auto clip = std::make_shared<fs::AnimationClip>();
+    clip->name = name;
+    clip->length = length;
+    clip->wrap = fs::WrapMode::Loop;
+    std::vector<fs::JointTrack> tracks(rig::Count);
+    for (int j = 0; j < rig::Count; ++j) tracks[j].joint = rig::Bones[j].name;
+    for (int i = 0; i <= samples; ++i) {
+        const float u = static_cast<float>(i) / static_cast<float>(samples);
+        const rig::Pose p = pose(u == 1 ? 0 : u);  // the last key closes the loop exactly
+        const float t = u * length;
+        for (int j = 0; j < rig::Count; ++j) tracks[j].rotation.push_back({t, p.q[j]});
+        tracks[rig::Hips].position.push_back({t, rig::Bones[rig::Hips].offset + p.hips});
+    }
+    clip->joints = std::move(tracks);
+    return clip;
 }
 
 }  // namespace content

@@ -2,6 +2,7 @@
 // The humanoid's skeleton, shared by the body, its clips and its ragdoll. Private to content/.
 
 #include <array>
+#include <functional>
 
 #include "content/humanoid.h"
 #include "platform/core/math.h"
@@ -62,5 +63,10 @@ fs::Quat Grip(fs::Vec3 dir, fs::Vec3 up);
 
 /// The held item's rotation in the hand: its +Z along the hand's -Y, its +Y along the hand's +Z.
 inline fs::Quat HeldItemTurn() { return fs::Euler(90, 0, 0); }
+
+/// A looping clip of `length` seconds made from `pose` (a pose for each phase of the cycle,
+/// 0 to 1), sampled into `samples` keys; the last key closes the loop exactly.
+fs::AnimationClipRef SampledClip(const char* name, float length, int samples,
+                                 const std::function<Pose(float phase)>& pose);
 
 }  // namespace content::rig

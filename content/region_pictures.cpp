@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
-#include <vector>
 
+#include "content/painter.h"
 #include "platform/core/math.h"
 
 namespace content {
@@ -12,113 +11,11 @@ namespace {
 
 using fs::Vec2;
 
-struct Rgb {
-    float r, g, b;
-};
-Rgb Mix(Rgb a, Rgb b, float t) { return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t}; }
-
-/// A repeatable little generator, so a picture is the same on every run.
-struct Dice {
-    uint32_t s;
-    float Next() {
-        s = s * 1664525u + 1013904223u;
-        return static_cast<float>(s >> 8) / 16777216.0f;
-    }
-    float Range(float lo, float hi) { return lo + (hi - lo) * Next(); }
-};
-
-/// The picture in floating point, painted back to front.
-class Canvas {
+/// Every region's picture is painted at one size.
+class Canvas : public Painter {
 public:
     static constexpr int W = 640, H = 360;
-    std::vector<Rgb> px = std::vector<Rgb>(static_cast<size_t>(W) * H);
-
-    Rgb& at(int x, int y) { return px[static_cast<size_t>(y) * W + x]; }
-    void Blend(int x, int y, Rgb c, float a) {
-        if (x < 0 || y < 0 || x >= W || y >= H || a <= 0) return;
-        at(x, y) = Mix(at(x, y), c, std::min(a, 1.0f));
-    }
-    /// Sky from `top` to `low` down to row `horizon`, and on below it.
-    void Sky(Rgb top, Rgb low, int horizon) {
-        for (int y = 0; y < H; ++y) {
-            const float t = std::clamp(static_cast<float>(y) / horizon, 0.0f, 1.0f);
-            for (int x = 0; x < W; ++x) at(x, y) = Mix(top, low, t * t);
-        }
-    }
-    void Box(float x0, float y0, float x1, float y1, Rgb c, float a = 1) {
-        for (int y = std::max(0, static_cast<int>(y0)); y < std::min(H, static_cast<int>(std::ceil(y1))); ++y)
-            for (int x = std::max(0, static_cast<int>(x0)); x < std::min(W, static_cast<int>(std::ceil(x1))); ++x)
-                Blend(x, y, c, a);
-    }
-    /// A line `width` pixels wide with soft edges.
-    void Line(Vec2 a, Vec2 b, float width, Rgb c, float alpha = 1) {
-        const Vec2 lo = glm::min(a, b) - Vec2(width + 1), hi = glm::max(a, b) + Vec2(width + 1);
-        const Vec2 d = b - a;
-        const float len2 = std::max(glm::dot(d, d), 1e-6f);
-        for (int y = std::max(0, static_cast<int>(lo.y)); y < std::min(H, static_cast<int>(hi.y)); ++y)
-            for (int x = std::max(0, static_cast<int>(lo.x)); x < std::min(W, static_cast<int>(hi.x)); ++x) {
-                const Vec2 p{x + 0.5f, y + 0.5f};
-                const float t = std::clamp(glm::dot(p - a, d) / len2, 0.0f, 1.0f);
-                const float dist = glm::length(p - (a + d * t));
-                Blend(x, y, c, std::clamp(width * 0.5f + 0.5f - dist, 0.0f, 1.0f) * alpha);
-            }
-    }
-    /// A filled triangle.
-    void Triangle(Vec2 a, Vec2 b, Vec2 c, Rgb col, float alpha = 1) {
-        const Vec2 lo = glm::min(glm::min(a, b), c), hi = glm::max(glm::max(a, b), c);
-        auto edge = [](Vec2 p, Vec2 q, Vec2 r) { return (q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x); };
-        const float area = edge(a, b, c);
-        if (std::abs(area) < 1e-6f) return;
-        for (int y = std::max(0, static_cast<int>(lo.y)); y < std::min(H, static_cast<int>(hi.y) + 1); ++y)
-            for (int x = std::max(0, static_cast<int>(lo.x)); x < std::min(W, static_cast<int>(hi.x) + 1); ++x) {
-                const Vec2 p{x + 0.5f, y + 0.5f};
-                const float w0 = edge(b, c, p) / area, w1 = edge(c, a, p) / area, w2 = edge(a, b, p) / area;
-                if (w0 >= 0 && w1 >= 0 && w2 >= 0) Blend(x, y, col, alpha);
-            }
-    }
-    void Disc(Vec2 c, float r, Rgb col, float alpha = 1) {
-        for (int y = std::max(0, static_cast<int>(c.y - r - 1)); y < std::min(H, static_cast<int>(c.y + r + 2)); ++y)
-            for (int x = std::max(0, static_cast<int>(c.x - r - 1)); x < std::min(W, static_cast<int>(c.x + r + 2)); ++x)
-                Blend(x, y, col, std::clamp(r + 0.5f - glm::length(Vec2(x + 0.5f, y + 0.5f) - c), 0.0f, 1.0f) * alpha);
-    }
-    /// A soft glow round `c`.
-    void Glow(Vec2 c, float reach, Rgb col, float strength) {
-        for (int y = std::max(0, static_cast<int>(c.y - reach * 4)); y < std::min(H, static_cast<int>(c.y + reach * 4)); ++y)
-            for (int x = std::max(0, static_cast<int>(c.x - reach * 4)); x < std::min(W, static_cast<int>(c.x + reach * 4)); ++x)
-                Blend(x, y, col, std::exp(-glm::length(Vec2(x, y) - c) / reach) * strength);
-    }
-    /// Land below a wavy line: `base` plus waves of `amp` pixels.
-    void Ridge(float base, float amp, float wave, float phase, Rgb c) {
-        for (int x = 0; x < W; ++x) {
-            const float top = base - amp * (0.6f * std::sin(x / wave + phase) + 0.4f * std::sin(x / (wave * 0.37f) + phase * 2.3f));
-            Box(static_cast<float>(x), top, static_cast<float>(x + 1), H, c);
-        }
-    }
-    /// Darker towards the edges, so panels read well over it.
-    void Vignette() {
-        for (int y = 0; y < H; ++y)
-            for (int x = 0; x < W; ++x) {
-                const float dx = (x - W * 0.5f) / (W * 0.5f), dy = (y - H * 0.5f) / (H * 0.5f);
-                const float v = std::min((dx * dx + dy * dy) * 0.4f, 0.55f);
-                Rgb& d = at(x, y);
-                d = {d.r * (1 - v), d.g * (1 - v), d.b * (1 - v)};
-            }
-    }
-    fs::SpriteRef Sprite(const char* name) const {
-        auto s = std::make_shared<fs::Sprite>();
-        s->name = name;
-        s->width = W;
-        s->height = H;
-        s->rgba.resize(px.size() * 4);
-        auto byte = [](float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
-        for (size_t i = 0; i < px.size(); ++i) {
-            s->rgba[i * 4 + 0] = byte(px[i].r);
-            s->rgba[i * 4 + 1] = byte(px[i].g);
-            s->rgba[i * 4 + 2] = byte(px[i].b);
-            s->rgba[i * 4 + 3] = 255;
-        }
-        return s;
-    }
+    Canvas() : Painter(W, H) {}
 };
 
 /// Dusk over the yard: tracks running to the hills, a locomotive with its lamp lit, signals.

@@ -76,10 +76,6 @@ const Model& ModelOf(int n) { return Models[static_cast<size_t>((n >= 1 && n <= 
 
 const fs::Quat AlongZ = fs::Euler(90, 0, 0);  // turns a shape made along +Y to lie along +Z
 
-Color32 Shade(Color32 c, float f) {
-    auto ch = [f](uint8_t v) { return static_cast<uint8_t>(std::fmin(255.0f, v * f)); };
-    return {ch(c.r), ch(c.g), ch(c.b), c.a};
-}
 
 /// Where the parts meet: the receiver's ends and the bore line, in the gun's own units.
 struct Frame {

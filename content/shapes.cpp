@@ -1,5 +1,6 @@
 #include "content/shapes.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace content {
@@ -191,5 +192,19 @@ void Append(Mesh& into, const Mesh& part, Vec3 offset, fs::Quat rotation) {
 }
 
 fs::MeshRef Share(Mesh mesh) { return std::make_shared<const Mesh>(std::move(mesh)); }
+
+Color32 Shade(Color32 c, float f) {
+    auto ch = [f](uint8_t v) { return static_cast<uint8_t>(std::clamp(v * f, 0.0f, 255.0f)); };
+    return {ch(c.r), ch(c.g), ch(c.b), c.a};
+}
+
+void AddBox(Mesh& m, Vec3 size, Vec3 base, Color32 color, fs::Quat r) {
+    Append(m, Box(size, color), base + r * Vec3(0, size.y * 0.5f, 0), r);
+}
+
+void AddFace(Mesh& m, Vec3 a, Vec3 b, Vec3 c, Vec3 inside, Color32 color) {
+    if (glm::dot(glm::cross(b - a, c - a), (a + b + c) / 3.0f - inside) < 0) std::swap(b, c);
+    Tri(m, a, b, c, color);
+}
 
 }  // namespace content

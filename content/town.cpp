@@ -8,33 +8,10 @@ namespace {
 
 using fs::Quat;
 
-Quat Yaw(float deg) { return fs::Euler(0, deg, 0); }
-Quat Pitch(float deg) { return fs::Euler(deg, 0, 0); }
-Quat RollZ(float deg) { return fs::Euler(0, 0, deg); }
-
 /// A tiny deterministic generator for the pieces' details.
-struct Dice {
-    uint32_t s;
-    explicit Dice(uint32_t seed) : s(seed * 2654435761u + 12345u) {}
-    uint32_t Next() {
-        s ^= s << 13;
-        s ^= s >> 17;
-        s ^= s << 5;
-        return s;
-    }
-    float Unit() { return static_cast<float>(Next() % 10000) / 10000.0f; }
-    int Int(int n) { return static_cast<int>(Next() % static_cast<uint32_t>(n)); }
+struct Dice : DetailDice {
+    explicit Dice(uint32_t seed) : DetailDice(seed, 12345u) {}
 };
-
-Color32 Shade(Color32 c, float f) {
-    auto ch = [f](uint8_t v) { return static_cast<uint8_t>(std::clamp(v * f, 0.0f, 255.0f)); };
-    return {ch(c.r), ch(c.g), ch(c.b), c.a};
-}
-
-/// A box resting on y = base at (x, z), of full size s.
-void AddBox(Mesh& m, Vec3 s, Vec3 at, Color32 c, Quat r = Quat(1, 0, 0, 0)) {
-    Append(m, Box(s, c), at + r * Vec3(0, s.y * 0.5f, 0), r);
-}
 
 /// A flat rectangle of `w` by `h` centred at `at`, facing +Z turned by `r`.
 void FrontQuad(Mesh& m, float w, float h, Vec3 at, Quat r, Color32 c) {
@@ -255,7 +232,7 @@ Mesh ValveStation() {
     Mesh m;
     m.name = "valve";
     AddBox(m, {3, 0.3f, 2}, {0, 0, 0}, palette::Concrete);
-    Append(m, Cylinder(0.35f, 3.2f, 10, palette::Steel), {0, 1.3f, 0}, RollZ(90));
+    Append(m, Cylinder(0.35f, 3.2f, 10, palette::Steel), {0, 1.3f, 0}, Roll(90));
     Append(m, Cylinder(0.35f, 1.4f, 10, palette::Steel), {1.4f, 0.9f, 0});
     Append(m, Cylinder(0.35f, 1.4f, 10, palette::Steel), {-1.4f, 0.9f, 0});
     // The red wheel of the valve, facing the street.
@@ -395,7 +372,7 @@ Mesh Car(int colour) {
     AddBox(m, {1.62f, 0.42f, 2.0f}, {0, 1.12f, -0.2f}, palette::Window);
     for (float x : {-0.85f, 0.85f})
         for (float z : {-1.35f, 1.35f})
-            Append(m, Cylinder(0.34f, 0.25f, 10, {28, 28, 30, 255}), {x, 0.34f, z}, RollZ(90));
+            Append(m, Cylinder(0.34f, 0.25f, 10, {28, 28, 30, 255}), {x, 0.34f, z}, Roll(90));
     AddBox(m, {1.5f, 0.15f, 0.05f}, {0, 0.55f, 2.16f}, {236, 232, 200, 255});  // lights
     AddBox(m, {1.5f, 0.12f, 0.05f}, {0, 0.55f, -2.16f}, {190, 30, 30, 255});
     m.ComputeBounds();

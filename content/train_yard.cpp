@@ -9,29 +9,9 @@ namespace {
 
 using fs::Quat;
 
-Quat Yaw(float deg) { return fs::Euler(0, deg, 0); }
-Quat Pitch(float deg) { return fs::Euler(deg, 0, 0); }
-Quat Roll(float deg) { return fs::Euler(0, 0, deg); }
-constexpr Quat Upright{1, 0, 0, 0};
-
-Color32 Shade(Color32 c, float f) {
-    auto ch = [f](uint8_t v) { return static_cast<uint8_t>(std::clamp(v * f, 0.0f, 255.0f)); };
-    return {ch(c.r), ch(c.g), ch(c.b), c.a};
-}
-
-/// A box of full size `s` resting on `base` (its bottom face's centre), turned by `r`.
-void AddBox(Mesh& m, Vec3 s, Vec3 base, Color32 c, Quat r = Upright) { Append(m, Box(s, c), base + r * Vec3(0, s.y * 0.5f, 0), r); }
-
 /// A tiny deterministic generator for the pieces' details.
-struct Dice {
-    uint32_t s;
-    explicit Dice(uint32_t seed) : s(seed * 2654435761u + 97u) {}
-    float Unit() {
-        s ^= s << 13;
-        s ^= s >> 17;
-        s ^= s << 5;
-        return static_cast<float>(s % 10000) / 10000.0f;
-    }
+struct Dice : DetailDice {
+    explicit Dice(uint32_t seed) : DetailDice(seed, 97u) {}
 };
 
 // The yard's colours.

@@ -1,6 +1,7 @@
 #include "mission/action_bullet.h"
 
 #include "characters/character_generic_handler.h"
+#include "characters/undead.h"
 #include "mission/general.h"
 #include "mission/player_controller.h"
 #include "mission/raycasting.h"
@@ -127,9 +128,11 @@ void Action_Bullet::OnCollisionEnter(const fs::Collision& collision) {
     trueHit = true;
     hitGameObject = &struck;
     CharacterGenericHandler* victim = struck.GetInParent<CharacterGenericHandler>();
-    Raycasting::headShot = tag == "head";
+    // The bullet camera flies at one of the undead only for a shot at its head: the bullet may
+    // brush a shoulder on its way in, and it is still the head shot that was fired.
+    Raycasting::headShot = tag == "head" || struck.GetInParent<Undead>() != nullptr;
     if (victim) victim->health -= 100;
-    if (tag == "head")
+    if (Raycasting::headShot)
         if (fs::AudioSource* ding = headShot.get()) ding->Play();
     Player_Controller::detected = 2;
     if (fs::AudioSource* s = travelingSound.get()) s->Stop();

@@ -45,7 +45,7 @@ void DoNotKillCafcs::Update() {
     if (!once_) {
         General::fail = true;
         if (General* g = General::Instence.get())
-            if (fs::Text* reason = g->failReason.get()) reason->SetText(InnocentMessage);
+            if (fs::Text* reason = g->failReason.get()) reason->SetText(deathMessage);
         currentState = "dead";
         if (BezierMover* m = thisMover.get()) m->SetEnabled(false);
         if (ralaventRagdoll) {

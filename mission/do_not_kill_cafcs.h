@@ -28,6 +28,9 @@ public:
     std::string currentState;  ///< "walking", "running", "idle", "hostage"; "dead" after death
     fs::Template ralaventRagdoll;
     std::optional<fs::Vec3> destination;
+    /// The failure panel's line when this person dies: shot by the player, unless the level says
+    /// otherwise (one of the undead got him).
+    std::string deathMessage = InnocentMessage;
 
     void Start() override;
     void Update() override;

@@ -252,6 +252,16 @@ void General::StartEnemyFire() {
     damage = true;
 }
 
+void General::HurtLikeEnemyFire(bool on) {
+    if (on) {
+        StartEnemyFire();
+    } else if (damage) {
+        StopEnemyFire(true);
+        damage = false;
+        damageDelay = 6;
+    }
+}
+
 void General::StopEnemyFire(bool hideBlood) {
     StopRoutine(damageRoutine_);
     if (hideBlood) SetShown(bloodUi, false);

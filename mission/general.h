@@ -119,6 +119,9 @@ public:
     void ZoomSoundPlay();
     void CanvasCheck();
     void All_EnemyDead();
+    /// Something at the player's own position hurts him as enemy fire does (the undead at his
+    /// door), until it is called with false.
+    void HurtLikeEnemyFire(bool on);
     /// True when the device has a launch intent for `bundleId`; false when it has none or the lookup fails.
     bool CheckAppInstallation(const std::string& bundleId);
 

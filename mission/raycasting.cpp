@@ -1,6 +1,7 @@
 #include "mission/raycasting.h"
 
 #include "characters/character_generic_handler.h"
+#include "characters/undead.h"
 #include "mission/do_not_kill_cafcs.h"
 #include "mission/player_controller.h"
 #include "platform/physics/physics.h"
@@ -53,7 +54,15 @@ void Raycasting::FixedUpdate() {
         const std::string& tag = struck.tag();
         if (tag == "body" || tag == "head") {
             if (prefs().Get(keys::currentmission) == 1) TutorialScriptState::aimed = 3;
-            if (numberOfTargets <= 1) {
+            // The undead die only by the head: a shot anywhere else throws one back, and it comes on.
+            Undead* undead = struck.GetInParent<Undead>();
+            if (undead && tag != "head") {
+                Player_Controller::detected = numberOfTargets <= 1 ? 1 : 0;
+                if (Player_Controller::shootNow) {
+                    undead->Stagger();
+                    Player_Controller::shootNow = false;
+                }
+            } else if (numberOfTargets <= 1) {
                 // At most one target alive: whoever the ray meets is treated as the last one.
                 Player_Controller::detected = 1;
                 if (Player_Controller::shootNow) {

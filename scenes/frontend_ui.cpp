@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "content/painter.h"
 #include "content/sprites.h"
 #include "frontend/energy_manager.h"
 #include "frontend/main_menu.h"
@@ -16,61 +17,15 @@ namespace A = fs::anchor;
 using ui::Color32;
 using ui::Vec2;
 
-struct Rgb {
-    float r, g, b;
-};
-Rgb Mix(Rgb a, Rgb b, float t) { return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t}; }
+using content::Dice;
+using content::Mix;
+using content::Painter;
+using content::Rgb;
+
 float Smooth(float e0, float e1, float x) {
     const float t = std::clamp((x - e0) / (e1 - e0), 0.0f, 1.0f);
     return t * t * (3 - 2 * t);
 }
-
-/// A repeatable little generator, so the skyline is the same on every run.
-class Dice {
-public:
-    explicit Dice(uint32_t seed) : s_(seed) {}
-    float Next() {
-        s_ = s_ * 1664525u + 1013904223u;
-        return static_cast<float>(s_ >> 8) / 16777216.0f;
-    }
-    float Range(float lo, float hi) { return lo + (hi - lo) * Next(); }
-
-private:
-    uint32_t s_;
-};
-
-/// The picture in floating point, painted back to front.
-class Painter {
-public:
-    Painter(int w, int h) : w(w), h(h), px(static_cast<size_t>(w) * h) {}
-    int w, h;
-    std::vector<Rgb> px;
-    Rgb& at(int x, int y) { return px[static_cast<size_t>(y) * w + x]; }
-    void Blend(int x, int y, Rgb c, float a) {
-        if (x < 0 || y < 0 || x >= w || y >= h || a <= 0) return;
-        Rgb& d = at(x, y);
-        d = Mix(d, c, std::min(a, 1.0f));
-    }
-    void Box(int x0, int y0, int x1, int y1, Rgb c, float a = 1) {
-        for (int y = std::max(0, y0); y < std::min(h, y1); ++y)
-            for (int x = std::max(0, x0); x < std::min(w, x1); ++x) Blend(x, y, c, a);
-    }
-    fs::SpriteRef Sprite(std::string name) const {
-        auto s = std::make_shared<fs::Sprite>();
-        s->name = std::move(name);
-        s->width = w;
-        s->height = h;
-        s->rgba.resize(px.size() * 4);
-        auto byte = [](float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
-        for (size_t i = 0; i < px.size(); ++i) {
-            s->rgba[i * 4 + 0] = byte(px[i].r);
-            s->rgba[i * 4 + 1] = byte(px[i].g);
-            s->rgba[i * 4 + 2] = byte(px[i].b);
-            s->rgba[i * 4 + 3] = 255;
-        }
-        return s;
-    }
-};
 
 /// One row of buildings along `base`: heights in [lo, hi] pixels, lit windows in a share of them.
 void Skyline(Painter& p, Dice& dice, int base, float lo, float hi, Rgb wall, float windows, Rgb light) {
@@ -135,16 +90,7 @@ fs::SpriteRef PaintBackdrop() {
             }
             p.Blend(x, y, {1, 1, 1}, a);
         }
-    // Darker towards the edges, so panels read well over it.
-    for (int y = 0; y < p.h; ++y) {
-        const float dy = (y - p.h * 0.5f) / (p.h * 0.5f);
-        for (int x = 0; x < p.w; ++x) {
-            const float dx = (x - p.w * 0.5f) / (p.w * 0.5f);
-            const float v = std::min((dx * dx + dy * dy) * 0.45f, 0.6f);
-            Rgb& d = p.at(x, y);
-            d = {d.r * (1 - v), d.g * (1 - v), d.b * (1 - v)};
-        }
-    }
+    p.Vignette(0.45f, 0.6f);
     return p.Sprite("backdrop");
 }
 

@@ -525,9 +525,10 @@ void BuildGallery(fs::Scene& s) {
     BuildTown(s, director);
     BuildInterface(s, director, content::ButtonClick());
     fs::Object& music = s.Create("Music");
-    auto& src = music.Add<fs::AudioSource>();
-    src.clip = content::MenuMusic();
-    src.loop = true;
-    src.playOnAwake = true;
-    src.SetVolume(0.5f);
+    music.Add<fs::AudioSource>(fs::AudioSourceDef{
+        .clip = content::MenuMusic(),
+        .loop = true,
+        .playOnAwake = true,
+        .volume = 0.5f,
+    });
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/humanoid.h"
+#include "content/undead.h"
 #include "content/town.h"
 #include "platform/anim/animation.h"
 #include "platform/core/behaviour.h"
@@ -66,6 +67,15 @@ constexpr Figure Clips[] = {
     {"riflerun", Role::Soldier, 4, HeldItem::Rifle, "riflerun"},
 };
 
+/// In front: the undead and how they move.
+constexpr Figure Dead[] = {
+    {"undead", Role::Undead, 0, HeldItem::None, "shamble"},
+    {"undead2", Role::Undead, 3, HeldItem::None, "shamble"},
+    {"stagger", Role::Undead, 1, HeldItem::None, "stagger"},
+    {"claw", Role::Undead, 2, HeldItem::None, "claw"},
+    {"undeadBoss", Role::UndeadBoss, 0, HeldItem::None, "bossShamble"},
+};
+
 void Row(fs::Scene& scene, const Figure* figures, int count, float z, float spacing) {
     for (int i = 0; i < count; ++i) {
         const Figure& f = figures[i];
@@ -73,6 +83,8 @@ void Row(fs::Scene& scene, const Figure* figures, int count, float z, float spac
             scene, {.name = f.name, .role = f.role, .variant = f.variant, .item = f.item, .startClip = f.clip});
         o.SetPosition({(i - (count - 1) * 0.5f) * spacing, 0, z});
         o.SetLocalEulerAngles({0, 145, 0});  // three-quarters towards the camera, so arms and rifles show
+        if (f.role == Role::Undead || f.role == Role::UndeadBoss)
+            for (const fs::AnimationClipRef& clip : content::UndeadClips()) o.Get<fs::Animation>()->AddClip(clip);
         // Mid-animation, and not all in step.
         o.Get<fs::Animation>()->Play(f.clip);
         o.Get<fs::Animation>()->Advance(0.37f + 0.21f * i);
@@ -95,9 +107,10 @@ void BuildHumanoidParade(fs::Scene& scene) {
     // Two rows far enough apart that, from a rooftop's height, the back one stands clear above the front.
     Row(scene, Roles, 7, 7, 2.6f);
     Row(scene, Clips, 11, 0, 1.75f);
+    Row(scene, Dead, 5, -7, 2.2f);
 
     // A dead man dropped a metre onto the pavement in front of the rows.
-    fs::Object& rag = scene.Instantiate(content::RagdollTemplate({.look = {.role = Role::Terrorist}}), {6.5f, 1, -4.0f},
+    fs::Object& rag = scene.Instantiate(content::RagdollTemplate({.look = {.role = Role::Terrorist}}), {8.5f, 1, -4.0f},
                                         fs::Euler(0, 70, 0));
     rag.Add<PoolAfterFall>();
 

@@ -482,11 +482,12 @@ void StageMainPanel(fs::Scene& s) {
     menu.privacyUrl = BuildSettings::privacyUrl;
     menu.probeUrl = BuildSettings::probeUrl;
     fs::Object& music = s.Create("Music", &menuObject);
-    auto& tune = music.Add<fs::AudioSource>();
-    tune.clip = snd.menuMusic;
-    tune.loop = true;
-    tune.playOnAwake = true;
-    tune.SetVolume(0.4f);
+    music.Add<fs::AudioSource>(fs::AudioSourceDef{
+        .clip = snd.menuMusic,
+        .loop = true,
+        .playOnAwake = true,
+        .volume = 0.4f,
+    });
     menu.Music = music;
     fs::Object& click = s.Create("buttonSound", &menuObject);
     auto& clickSource = click.Add<fs::AudioSource>();

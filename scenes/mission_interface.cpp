@@ -144,11 +144,7 @@ void MissionSounds(fs::Scene& s, fs::Object& controllerObject, General& g) {
     const Sounds& snd = SharedSounds();
     auto source = [&](const std::string& name, fs::ClipRef clip, float volume, bool loop) -> fs::AudioSource& {
         fs::Object& o = s.Create(name, &controllerObject);
-        auto& a = o.Add<fs::AudioSource>();
-        a.clip = std::move(clip);
-        a.SetVolume(volume);
-        a.loop = loop;
-        return a;
+        return o.Add<fs::AudioSource>(fs::AudioSourceDef{.clip = std::move(clip), .loop = loop, .volume = volume});
     };
     g.endAudio = source("endAudio", nullptr, 0.9f, false);
     g.completedClip = snd.completed;
@@ -158,17 +154,10 @@ void MissionSounds(fs::Scene& s, fs::Object& controllerObject, General& g) {
     g.shootingSound = source("shootingSound", snd.gunfire, 0.55f, true);
     fs::Object& music = s.Create("Music", &controllerObject);
     g.Music = music;
-    auto& calm = music.Add<fs::AudioSource>();
-    calm.clip = snd.calmMusic;
-    calm.loop = true;
-    calm.SetVolume(0.35f);
-    g.bgSoundCalm = calm;
+    g.bgSoundCalm = music.Add<fs::AudioSource>(fs::AudioSourceDef{.clip = snd.calmMusic, .loop = true, .volume = 0.35f});
     fs::Object& chaosMusic = s.Create("alarmMusic", &music);
-    auto& chaos = chaosMusic.Add<fs::AudioSource>();
-    chaos.clip = snd.alarmMusic;
-    chaos.loop = true;
-    chaos.SetVolume(0.4f);
-    g.bgSoundChaos = chaos;
+    g.bgSoundChaos =
+        chaosMusic.Add<fs::AudioSource>(fs::AudioSourceDef{.clip = snd.alarmMusic, .loop = true, .volume = 0.4f});
     g.syrenSound = source("syrenSound", snd.siren, General::SirenVolume, true);
     g.zoomSound = source("zoomSound", nullptr, 0.6f, false);
     g.zoomIn = snd.zoomIn;
@@ -534,11 +523,8 @@ void Intro(fs::Scene& s, const MissionSceneParts& parts, General& g, fs::TouchPa
     flight.BindEvent("CutSceneEnded", intro, &CutScene::CutSceneEnded);
     intro.cutSceneFlight = flight;
     fs::Object& typing = s.Create("TypingSound", &cut);
-    auto& tick = typing.Add<fs::AudioSource>();
-    tick.clip = SharedSounds().typing;
-    tick.loop = true;
-    tick.playOnAwake = true;
-    tick.SetVolume(0.5f);
+    typing.Add<fs::AudioSource>(
+        fs::AudioSourceDef{.clip = SharedSounds().typing, .loop = true, .playOnAwake = true, .volume = 0.5f});
     typing.Hide();
     intro.TypingSound = typing;
     // On the briefing, after its texts; it goes with the briefing.

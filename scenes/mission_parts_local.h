@@ -67,6 +67,10 @@ CharacterBuild BuildCharacter(fs::Scene& s, fs::Object& level, const CharacterSe
 /// A region level's target that is not a man (declared here, built in scenes/region_bodies.cpp).
 CharacterBuild BuildRegionBody(fs::Scene& s, fs::Object& level, const CharacterSetup& c);
 
+/// Makes the target `o` one of the undead `c` says (declared here, built in scenes/city_undead.cpp):
+/// its walk, its clips, its agent on the navigation mesh.
+void AttachUndead(fs::Scene& s, fs::Object& o, const CharacterSetup& c);
+
 /// What one set-up built.
 struct LevelParts {
     fs::Ref<fs::Object> root;  ///< hidden until the controller shows it
@@ -77,3 +81,8 @@ struct LevelParts {
 };
 /// Builds set-up `m` under `parent`, its targets listed for `completion` (when given) at its number.
 LevelParts BuildLevel(fs::Scene& s, fs::Object& parent, const MissionSetup& m, MissionCompletionScript* completion);
+
+/// A destroyed-city level's rules once its people are built (scenes/city_undead.cpp): the
+/// undead are told whom they hunt and where the player's door is, the car broken down in the road
+/// is placed round its family, and the level's `UndeadRules` watch what the undead reach.
+void BuildUndeadRules(fs::Scene& s, const MissionSetup& m, const LevelParts& parts, fs::Vec3 vantage, float vantageYaw);

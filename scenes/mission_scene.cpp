@@ -94,16 +94,17 @@ fs::Template Burst(std::string name, int count, fs::Color from, fs::Color to, fl
                    bool additive, bool blood) {
     return [=](fs::Scene& s) -> fs::Object& {
         fs::Object& o = s.Create(name);
-        auto& b = o.Add<fs::ParticleBurst>();
-        b.count = count;
-        b.startColor = from;
-        b.endColor = to;
-        b.speedMin = speedMax * 0.3f;
-        b.speedMax = speedMax;
-        b.startSize = size;
-        b.endSize = size * 0.3f;
-        b.additive = additive;
-        b.lifetime = blood ? 0.6f : 0.8f;
+        o.Add<fs::ParticleBurst>(fs::ParticleBurstDef{
+            .count = count,
+            .speedMin = speedMax * 0.3f,
+            .speedMax = speedMax,
+            .lifetime = blood ? 0.6f : 0.8f,
+            .startSize = size,
+            .endSize = size * 0.3f,
+            .startColor = from,
+            .endColor = to,
+            .additive = additive,
+        });
         if (blood)
             o.Add<Effect_AutoDestruct>();
         else
@@ -115,31 +116,31 @@ fs::Template Burst(std::string name, int count, fs::Color from, fs::Color to, fl
 fs::Template Explosion() {
     return [](fs::Scene& s) -> fs::Object& {
         fs::Object& o = s.Create("explosion");
-        auto& fire = o.Add<fs::ParticleBurst>();
-        fire.count = 90;
-        fire.speedMin = 3;
-        fire.speedMax = 14;
-        fire.startSize = 1.6f;
-        fire.endSize = 0.4f;
-        fire.lifetime = 1.4f;
-        fire.startColor = {1, 0.75f, 0.25f, 1};
-        fire.endColor = {0.25f, 0.2f, 0.2f, 0};
-        fire.gravity = {0, 2, 0};
-        fire.additive = true;
+        o.Add<fs::ParticleBurst>(fs::ParticleBurstDef{
+            .count = 90,
+            .speedMin = 3,
+            .speedMax = 14,
+            .lifetime = 1.4f,
+            .startSize = 1.6f,
+            .endSize = 0.4f,
+            .startColor = {1, 0.75f, 0.25f, 1},
+            .endColor = {0.25f, 0.2f, 0.2f, 0},
+            .gravity = {0, 2, 0},
+            .additive = true,
+        });
         fs::Object& smoke = s.Create("smoke", &o);
-        auto& sm = smoke.Add<fs::ParticleBurst>();
-        sm.count = 50;
-        sm.speedMin = 1;
-        sm.speedMax = 5;
-        sm.startSize = 2.4f;
-        sm.endSize = 4.0f;
-        sm.lifetime = 3.0f;
-        sm.startColor = {0.3f, 0.28f, 0.26f, 0.9f};
-        sm.endColor = {0.5f, 0.5f, 0.5f, 0};
-        sm.gravity = {0, 1.5f, 0};
-        auto& boom = o.Add<fs::AudioSource>();
-        boom.clip = SharedSounds().attack;
-        boom.playOnAwake = true;
+        smoke.Add<fs::ParticleBurst>(fs::ParticleBurstDef{
+            .count = 50,
+            .speedMin = 1,
+            .speedMax = 5,
+            .lifetime = 3.0f,
+            .startSize = 2.4f,
+            .endSize = 4.0f,
+            .startColor = {0.3f, 0.28f, 0.26f, 0.9f},
+            .endColor = {0.5f, 0.5f, 0.5f, 0},
+            .gravity = {0, 1.5f, 0},
+        });
+        o.Add<fs::AudioSource>(fs::AudioSourceDef{.clip = SharedSounds().attack, .playOnAwake = true});
         o.Add<AutoDestroy>();
         return o;
     };
@@ -240,10 +241,7 @@ fs::Template BulletTemplate() {
 
         o.Add<fs::Collider>(fs::ColliderDef{.shape = fs::Box{{0.05f, 0.05f, 0.14f}}});
         o.Add<fs::RigidBody>(fs::RigidBodyDef{.mass = 0.02f, .useGravity = false, .continuous = true});
-        auto& whoosh = o.Add<fs::AudioSource>();
-        whoosh.clip = SharedSounds().whoosh;
-        whoosh.loop = true;
-        whoosh.playOnAwake = true;
+        o.Add<fs::AudioSource>(fs::AudioSourceDef{.clip = SharedSounds().whoosh, .loop = true, .playOnAwake = true});
 
         // The follow camera circles the bullet on the unscaled clock, from beside its nose to just
         // behind it; air streams past it meanwhile.
@@ -282,15 +280,16 @@ fs::Object& MuzzleFlash(fs::Scene& s, fs::Object& muzzlePoint) {
     flash.Add<fs::MeshRenderer>(content::Share(std::move(m)), Glowing({1, 0.85f, 0.5f, 1}));
     flash.SetLocalRotation(fs::Euler(90, 0, 0));
     flash.SetLocalPosition({0, 0, 0.1f});
-    auto& glow = flash.Add<fs::ParticleBurst>();
-    glow.count = 10;
-    glow.speedMin = 0.5f;
-    glow.speedMax = 2;
-    glow.startSize = 0.12f;
-    glow.spread = 30;
-    glow.lifetime = 0.12f;
-    glow.additive = true;
-    glow.gravity = {0, 0, 0};
+    flash.Add<fs::ParticleBurst>(fs::ParticleBurstDef{
+        .count = 10,
+        .speedMin = 0.5f,
+        .speedMax = 2,
+        .spread = 30,
+        .lifetime = 0.12f,
+        .startSize = 0.12f,
+        .gravity = {0, 0, 0},
+        .additive = true,
+    });
     flash.Hide();
     return flash;
 }
@@ -402,6 +401,8 @@ content::Role RoleOf(const std::string& look) {
     if (look == "green") return content::Role::GreenShirt;
     if (look == "boss") return content::Role::Boss;
     if (look == "agent") return content::Role::Agent;
+    if (look == "undead") return content::Role::Undead;
+    if (look == "undeadboss") return content::Role::UndeadBoss;
     return content::Role::Civilian;
 }
 
@@ -526,6 +527,7 @@ CharacterBuild BuildCharacter(fs::Scene& s, fs::Object& level, const CharacterSe
                     h.muzzleFlash = flash;
                 }
             built.target = &h;
+            if (c.undead) AttachUndead(s, o, c);
             break;
         }
         case CharacterSetup::Kind::Civilian: {

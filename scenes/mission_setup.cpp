@@ -90,7 +90,7 @@ std::optional<CharacterSetup> ReadCharacter(Reader& r, const json& c, const std:
     ch.destination2 = r.Point(c, at, "destination2", false);
     ch.lookingDirection = r.Point(c, at, "lookingDirection", false);
     // What only a region level's characters say; a chapter-1 mission takes them from its tables.
-    for (const char* key : {"body", "arrival", "hits"})
+    for (const char* key : {"body", "arrival", "hits", "undead", "blastRadius"})
         if (!regionLevel && c.is_object() && c.contains(key))
             r.Fail(Reader::Join(at, key), "only a region level's set-up says this");
     const std::string body = r.String(c, at, "body", "humanoid");
@@ -100,8 +100,10 @@ std::optional<CharacterSetup> ReadCharacter(Reader& r, const json& c, const std:
         ch.body = CharacterSetup::Body::Drone;
     else if (body == "truck")
         ch.body = CharacterSetup::Body::Truck;
+    else if (body == "craneLoad")
+        ch.body = CharacterSetup::Body::CraneLoad;
     else if (body != "humanoid")
-        r.Fail(Reader::Join(at, "body"), "expected humanoid, barrel, drone or truck, not \"" + body + "\"");
+        r.Fail(Reader::Join(at, "body"), "expected humanoid, barrel, drone, truck or craneLoad, not \"" + body + "\"");
     if (ch.body != CharacterSetup::Body::Humanoid) {
         // No state words for a barrel or a machine: it does what its path says, and dies.
         ch.characterClass = 0;
@@ -109,6 +111,32 @@ std::optional<CharacterSetup> ReadCharacter(Reader& r, const json& c, const std:
     }
     if (const json* a = r.Get(c, at, "arrival", false)) ch.arrival = ReadArrival(r, *a, Reader::Join(at, "arrival"));
     ch.hits = r.Whole(c, at, "hits", 1, {1, 10});
+    if (c.is_object() && c.contains("blastRadius")) {
+        ch.blastRadius = r.Number(c, at, "blastRadius", 7, {1, 30});
+        if (ch.body != CharacterSetup::Body::Barrel && ch.body != CharacterSetup::Body::Truck)
+            r.Fail(Reader::Join(at, "blastRadius"), "only a barrel or a truck blows up");
+    }
+    if (const json* u = r.Get(c, at, "undead", false)) {
+        const std::string where = Reader::Join(at, "undead");
+        UndeadSetup undead;
+        undead.speed = r.Number(*u, where, "speed", undead.speed, {0.1, 6});
+        undead.reach = r.Number(*u, where, "reach", undead.reach, {0.5, 5});
+        if (const json* h = r.Get(*u, where, "hunts", false)) {
+            if (!h->is_array()) r.Fail(Reader::Join(where, "hunts"), "expected a list of names");
+            for (size_t i = 0; h->is_array() && i < h->size(); ++i) {
+                if (!(*h)[i].is_string())
+                    r.Fail(Reader::Join(where, "hunts[" + std::to_string(i) + "]"), "expected a name");
+                else
+                    undead.hunts.push_back((*h)[i].get<std::string>());
+            }
+        }
+        if (ch.kind != CharacterSetup::Kind::Target || ch.body != CharacterSetup::Body::Humanoid)
+            r.Fail(where, "only a target with a body of a man can be one of the undead");
+        if (ch.path || ch.arrival) r.Fail(where, "the undead walk the navigation mesh: no path, no arrival rule");
+        // No state words: the undead shamble whatever the alarm says.
+        ch.characterClass = 0;
+        ch.undead = std::move(undead);
+    }
     if (!r.ok()) return std::nullopt;
     return ch;
 }
@@ -154,10 +182,23 @@ void CheckComplete(Reader& r, const MissionSetup& m) {
             // Only the last target goes to the bullet camera; with others alive a hit kills at once.
             r.Fail("characters[" + std::to_string(i) + "].hits", "a target that takes several hits must be the only one");
     if (m.singleShot && want != 1) r.Fail("singleShot", "one shot can only win a level with one target");
+    for (size_t i = 0; i < m.characters.size(); ++i)
+        if (const auto& u = m.characters[i].undead)
+            for (size_t k = 0; k < u->hunts.size(); ++k) {
+                const CharacterSetup* prey = m.Find(u->hunts[k]);
+                if (!prey || prey->kind == CharacterSetup::Kind::Target)
+                    r.Fail("characters[" + std::to_string(i) + "].undead.hunts[" + std::to_string(k) + "]",
+                           "\"" + u->hunts[k] + "\" is not a person who must live");
+            }
     if (m.helicopter) {
         const CharacterSetup* p = m.Find(m.helicopter->passenger);
         if (!p || p->kind != CharacterSetup::Kind::Target)
             r.Fail("helicopter.passenger", "\"" + m.helicopter->passenger + "\" is not a target");
+        for (size_t i = 0; i < m.helicopter->crew.size(); ++i) {
+            const CharacterSetup* c = m.Find(m.helicopter->crew[i]);
+            if (!c || c->kind != CharacterSetup::Kind::Target)
+                r.Fail("helicopter.crew[" + std::to_string(i) + "]", "\"" + m.helicopter->crew[i] + "\" is not a target");
+        }
     }
 }
 
@@ -189,7 +230,7 @@ std::optional<MissionSetup> ParseMissionSetup(const std::string& text, const std
     } else {
         m.number = r.Whole(doc, "", "mission", 0, {1, 30}, true);
     }
-    for (const char* key : {"enemyFire", "hitDamage", "singleShot", "helicopter"})
+    for (const char* key : {"enemyFire", "hitDamage", "singleShot", "helicopter", "replaces", "brokenCar"})
         if (m.region == 0 && doc.is_object() && doc.contains(key)) r.Fail(key, "only a region level's set-up says this");
     m.enemyFire = r.Bool(doc, "", "enemyFire", false);
     m.hitDamage = r.Number(doc, "", "hitDamage", m.hitDamage, {0, 100});
@@ -237,7 +278,31 @@ std::optional<MissionSetup> ParseMissionSetup(const std::string& text, const std
         if (auto p = r.Point(*h, "helicopter", "at", true)) heli.at = *p;
         heli.yaw = r.Number(*h, "helicopter", "yaw", 0, ranges::Angle);
         heli.passenger = r.String(*h, "helicopter", "passenger");
+        if (const json* crew = r.Get(*h, "helicopter", "crew", false)) {
+            if (!crew->is_array()) r.Fail("helicopter.crew", "expected a list of names");
+            for (size_t i = 0; crew->is_array() && i < crew->size(); ++i) {
+                if ((*crew)[i].is_string())
+                    heli.crew.push_back((*crew)[i].get<std::string>());
+                else
+                    r.Fail("helicopter.crew[" + std::to_string(i) + "]", "expected a name");
+            }
+        }
         m.helicopter = heli;
+    }
+    if (const json* names = r.Get(doc, "", "replaces", false)) {
+        if (!names->is_array()) r.Fail("replaces", "expected a list of the world's piece names");
+        for (size_t i = 0; names->is_array() && i < names->size(); ++i) {
+            if ((*names)[i].is_string())
+                m.replaces.push_back((*names)[i].get<std::string>());
+            else
+                r.Fail("replaces[" + std::to_string(i) + "]", "expected a name");
+        }
+    }
+    if (const json* c = r.Get(doc, "", "brokenCar", false)) {
+        BrokenCarSetup car;
+        if (auto p = r.Point(*c, "brokenCar", "at", true)) car.at = *p;
+        car.yaw = r.Number(*c, "brokenCar", "yaw", 0, ranges::Angle);
+        m.brokenCar = car;
     }
     if (const json* c = r.Get(doc, "", "bossCar", false)) {
         BossCarSetup car;

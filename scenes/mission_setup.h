@@ -36,11 +36,21 @@ struct ArrivalSetup {
     bool raisesAlarm = false;  ///< the alarm goes up every frame, wherever the character is
 };
 
+/// One of the undead (a destroyed-city level): whom it goes for, how fast it shambles.
+struct UndeadSetup {
+    /// The people it goes for, nearest living one first; with none left alive (or none named) it
+    /// goes for the player's building.
+    std::vector<std::string> hunts;
+    float speed = 0.9f;  ///< metres per second
+    float reach = 1.3f;  ///< how close it must get to a person to have him
+};
+
 struct CharacterSetup {
     enum class Kind { Target, Civilian, Wanderer };
     /// What a region level's target is when it is not a man: a red barrel, a drone, a truck with
-    /// a red barrel on its bed. They have no state words (class 0) and leave a wreck when they die.
-    enum class Body { Humanoid, Barrel, Drone, Truck };
+    /// a red barrel on its bed, a crane's load (its position is the hook, where the wires meet).
+    /// They have no state words (class 0) and leave a wreck when they die; a crane's load drops.
+    enum class Body { Humanoid, Barrel, Drone, Truck, CraneLoad };
     std::string name;
     Kind kind = Kind::Target;
     int characterClass = 1;      ///< 1 unarmed, 2 armed soldier
@@ -60,6 +70,10 @@ struct CharacterSetup {
     Body body = Body::Humanoid;
     std::optional<ArrivalSetup> arrival;
     int hits = 1;  ///< bullet-camera hits it takes (the train yard's boss takes three)
+    /// How far a barrel's (or a truck's) blast kills, when the level says (a barrel of fuel).
+    std::optional<float> blastRadius;
+    /// Set for one of the undead: it walks the navigation mesh and dies only by the head.
+    std::optional<UndeadSetup> undead;
 };
 
 struct IntroKey {
@@ -77,11 +91,18 @@ struct BombSetup {
     std::optional<bool> runsOff;
 };
 
+/// A car broken down in the road with people inside it (a destroyed-city level).
+struct BrokenCarSetup {
+    fs::Vec3 at{0};
+    float yaw = 0;
+};
+
 /// A helicopter on its pad that a target boards (a region level).
 struct HelicopterSetup {
     fs::Vec3 at{0};
     float yaw = 0;
     std::string passenger;  ///< the target it waits for
+    std::vector<std::string> crew;  ///< other targets who board with him; it waits for them too
 };
 
 struct BossCarSetup {
@@ -108,6 +129,10 @@ struct MissionSetup {
     float hitDamage = 15;    ///< health one enemy hit takes
     bool singleShot = false;  ///< won only by one shot: a miss fails it
     std::optional<HelicopterSetup> helicopter;
+    /// Named pieces of the region's world that the level's own set pieces stand in for (the
+    /// container on the crane that a level drops, the helicopter it flies off).
+    std::vector<std::string> replaces;
+    std::optional<BrokenCarSetup> brokenCar;
 
     const CharacterSetup* Find(const std::string& name) const;
 };

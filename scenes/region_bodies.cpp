@@ -1,15 +1,20 @@
 // A region level's targets that are not men: a red barrel, a drone, a truck with a red barrel on
-// its bed. Each is a target like a man (the aiming ray meets its "body" collider, a death counts the
-// targets down) with no state words; what it leaves when it dies is its wreck, and a barrel's blast
-// kills whoever stands near it.
+// its bed, a container hanging from a crane. Each is a target like a man (the aiming ray meets its
+// "body" collider, a death counts the targets down) with no state words; what it leaves when it
+// dies is its wreck, a barrel's blast kills whoever stands near it, and a container whose sling is
+// shot through falls on whoever stands beneath it.
 
 #include <map>
+#include <optional>
 
 #include "characters/character_generic_handler.h"
 #include "characters/scene_behaviours.h"
 #include "content/shapes.h"
+#include "content/ship.h"
 #include "content/sounds.h"
+#include "content/town.h"
 #include "content/train_yard.h"
+#include "mission/container_drop.h"
 #include "mission/explosion_blast.h"
 #include "platform/audio/audio.h"
 #include "platform/physics/physics.h"
@@ -46,18 +51,19 @@ void Smoke(fs::Scene& s, fs::Object& parent, Vec3 at, float size, float seconds)
     fs::Object& o = s.Create("smoke", &parent);
     o.SetLocalPosition(at);
     o.SetLocalRotation(fs::Euler(-90, 0, 0));  // the cone opens upwards
-    auto& sm = o.Add<fs::ParticleBurst>();
-    sm.count = 40;
-    sm.speedMin = 0.5f;
-    sm.speedMax = 2.2f;
-    sm.spread = 35;
-    sm.startSize = size;
-    sm.endSize = size * 3;
-    sm.lifetime = seconds;
-    sm.startColor = {0.16f, 0.15f, 0.14f, 0.85f};
-    sm.endColor = {0.45f, 0.45f, 0.45f, 0};
-    sm.gravity = {0, 1.2f, 0};
-    sm.drag = 0.4f;
+    o.Add<fs::ParticleBurst>(fs::ParticleBurstDef{
+        .count = 40,
+        .speedMin = 0.5f,
+        .speedMax = 2.2f,
+        .spread = 35,
+        .lifetime = seconds,
+        .startSize = size,
+        .endSize = size * 3,
+        .startColor = {0.16f, 0.15f, 0.14f, 0.85f},
+        .endColor = {0.45f, 0.45f, 0.45f, 0},
+        .gravity = {0, 1.2f, 0},
+        .drag = 0.4f,
+    });
 }
 
 /// The fireball with its bang, under `parent` (it removes itself once it has played).
@@ -76,26 +82,27 @@ void Fireball(fs::Scene& s, fs::Object& parent, Vec3 at) {
     }
     // A ring of burning debris thrown out low across the ground.
     fs::Object& debris = s.Create("debris", &fire);
-    auto& d = debris.Add<fs::ParticleBurst>();
-    d.count = 60;
-    d.speedMin = 6;
-    d.speedMax = 16;
-    d.startSize = 0.35f;
-    d.endSize = 0.1f;
-    d.lifetime = 1.6f;
-    d.startColor = {1, 0.7f, 0.3f, 1};
-    d.endColor = {0.2f, 0.15f, 0.1f, 0.6f};
-    d.gravity = {0, -9.81f, 0};
-    d.drag = 0.4f;
-    d.additive = true;
+    debris.Add<fs::ParticleBurst>(fs::ParticleBurstDef{
+        .count = 60,
+        .speedMin = 6,
+        .speedMax = 16,
+        .lifetime = 1.6f,
+        .startSize = 0.35f,
+        .endSize = 0.1f,
+        .startColor = {1, 0.7f, 0.3f, 1},
+        .endColor = {0.2f, 0.15f, 0.1f, 0.6f},
+        .gravity = {0, -9.81f, 0},
+        .drag = 0.4f,
+        .additive = true,
+    });
 }
 
 /// A barrel's end, or a truck's: the fireball, the blast that kills what is near, and the scorch
 /// or the burnt-out truck it leaves.
-fs::Template Blast(bool truck) {
-    return [truck](fs::Scene& s) -> fs::Object& {
+fs::Template Blast(bool truck, std::optional<float> radius) {
+    return [truck, radius](fs::Scene& s) -> fs::Object& {
         fs::Object& o = s.Create(truck ? "truckWreck" : "barrelBlast");
-        o.Add<ExplosionBlast>().radius = truck ? TruckBlastRadius : BarrelBlastRadius;
+        o.Add<ExplosionBlast>().radius = radius.value_or(truck ? TruckBlastRadius : BarrelBlastRadius);
         if (truck) {
             fs::Object& wreck = s.Create("wreck", &o);
             wreck.Add<fs::MeshRenderer>(SharedMesh(&content::TruckWreck), Plain());
@@ -121,19 +128,18 @@ fs::Template FallingDrone() {
         o.Add<fs::RigidBody>(fs::RigidBodyDef{.mass = 2, .angularDamping = 0.3f});
         Smoke(s, o, {0, 0.1f, 0}, 0.3f, 3);
         fs::Object& sparks = s.Create("sparks", &o);
-        auto& b = sparks.Add<fs::ParticleBurst>();
-        b.count = 30;
-        b.speedMin = 2;
-        b.speedMax = 6;
-        b.startSize = 0.12f;
-        b.endSize = 0.02f;
-        b.lifetime = 0.6f;
-        b.startColor = {1, 0.8f, 0.35f, 1};
-        b.endColor = {1, 0.3f, 0.1f, 0};
-        b.additive = true;
-        auto& pop = o.Add<fs::AudioSource>();
-        pop.clip = ui::SharedSounds().playerHit;
-        pop.playOnAwake = true;
+        sparks.Add<fs::ParticleBurst>(fs::ParticleBurstDef{
+            .count = 30,
+            .speedMin = 2,
+            .speedMax = 6,
+            .lifetime = 0.6f,
+            .startSize = 0.12f,
+            .endSize = 0.02f,
+            .startColor = {1, 0.8f, 0.35f, 1},
+            .endColor = {1, 0.3f, 0.1f, 0},
+            .additive = true,
+        });
+        o.Add<fs::AudioSource>(fs::AudioSourceDef{.clip = ui::SharedSounds().playerHit, .playOnAwake = true});
         return o;
     };
 }
@@ -148,6 +154,79 @@ fs::Object& Barrel(fs::Scene& s, fs::Object& parent, Vec3 at) {
     return b;
 }
 
+// --- a crane's load ----------------------------------------------------------------------------------
+
+namespace load {
+using namespace content::ship;
+/// From the container's middle (the target's origin) up to the hook, where the sling's wires meet.
+constexpr float ToHook = SlingDrop + ContainerHeight * 0.5f;
+constexpr float ContainerMass = 3000;  ///< kilograms: a falling man's body does not stop it
+}  // namespace load
+constexpr int LoadColour = 3;
+
+/// The load's container, its middle at the parent's origin: the mesh is long along Z, the load
+/// long along X. The same colour as the world's own hanging container, which a level replaces.
+void ContainerMesh(fs::Scene& s, fs::Object& parent) {
+    fs::Object& mesh = s.Create("containerMesh", &parent);
+    mesh.SetLocalPosition({0, -load::ContainerHeight * 0.5f, 0});
+    mesh.SetLocalRotation(fs::Euler(0, 90, 0));
+    static const fs::MeshRef container = content::Share(content::Container(LoadColour));
+    mesh.Add<fs::MeshRenderer>(container, Plain());
+}
+
+/// The container once its sling is shot through: it falls under its own weight, crushes whoever
+/// stands beneath it and lands with a crash in a cloud of dust; the cut wire stays on the jib.
+fs::Template FallingContainer() {
+    return [](fs::Scene& s) -> fs::Object& {
+        fs::Object& o = s.Create("fallingContainer");
+        ContainerMesh(s, o);
+        o.Add<fs::Collider>(fs::ColliderDef{.shape = fs::Box{{load::ContainerLength, load::ContainerHeight, load::ContainerWidth}}});
+        o.Add<fs::RigidBody>(fs::RigidBodyDef{.mass = load::ContainerMass, .angularDamping = 0.4f});
+        fs::Object& wire = s.Create("cutWire", &o);
+        wire.SetLocalPosition({0, load::ToHook, 0});
+        wire.Add<fs::MeshRenderer>(SharedMesh(&content::CutWire), Plain());
+        fs::Object& dust = s.Create("dust", &o);
+        dust.SetLocalPosition({0, -load::ContainerHeight * 0.5f, 0});
+        dust.SetLocalRotation(fs::Euler(-90, 0, 0));  // up and out from under it
+        auto& d = dust.Add<fs::ParticleBurst>(fs::ParticleBurstDef{
+            .count = 70,
+            .speedMin = 1.5f,
+            .speedMax = 6,
+            .spread = 80,
+            .lifetime = 2.2f,
+            .startSize = 0.8f,
+            .endSize = 2.6f,
+            .startColor = {0.55f, 0.52f, 0.48f, 0.8f},
+            .endColor = {0.7f, 0.68f, 0.64f, 0},
+            .gravity = {0, 0.3f, 0},
+            .emitOnShow = false,
+        });
+        auto& crash = o.Add<fs::AudioSource>();
+        auto& drop = o.Add<ContainerDrop>();
+        drop.halfSize = {load::ContainerLength * 0.5f, load::ContainerHeight * 0.5f, load::ContainerWidth * 0.5f};
+        drop.leftBehind = wire;
+        drop.onLanded = [dust = fs::Ref<fs::ParticleBurst>(d), sound = fs::Ref<fs::AudioSource>(crash)] {
+            if (fs::ParticleBurst* b = dust.get()) b->Emit();
+            if (fs::AudioSource* a = sound.get()) a->PlayOneShot(BlastSound(), 0.6f);
+        };
+        return o;
+    };
+}
+
+/// The load on the crane: the container, the sling's four wires up to the hook, and the wire on
+/// up to the jib. Only the hook, where the wires meet, takes a shot; the container stops a bullet.
+void CraneLoad(fs::Scene& s, fs::Object& o) {
+    ContainerMesh(s, o);
+    fs::Object& box = s.Create("slungContainer", &o);
+    box.Add<fs::Collider>(fs::ColliderDef{.shape = fs::Box{{load::ContainerLength, load::ContainerHeight, load::ContainerWidth}}});
+    fs::Object& sling = s.Create("craneSling", &o);
+    sling.SetLocalPosition({0, load::ToHook, 0});
+    sling.Add<fs::MeshRenderer>(SharedMesh(&content::CraneSling), Plain());
+    fs::Object& hook = s.Create("hook", &o);
+    hook.SetLocalPosition({0, load::ToHook, 0});
+    hook.Add<fs::Collider>(fs::ColliderDef{.shape = fs::Box{{0.9f, 1.0f, 0.7f}}, .center = {0, 0.2f, 0}, .tag = "body"});
+}
+
 }  // namespace
 
 CharacterBuild BuildRegionBody(fs::Scene& s, fs::Object& level, const CharacterSetup& c) {
@@ -158,7 +237,7 @@ CharacterBuild BuildRegionBody(fs::Scene& s, fs::Object& level, const CharacterS
     switch (c.body) {
         case CharacterSetup::Body::Barrel:
             Barrel(s, o, Vec3(0));
-            remains = Blast(false);
+            remains = Blast(false, c.blastRadius);
             break;
         case CharacterSetup::Body::Truck: {
             fs::Object& body = s.Create("truckBody", &o);
@@ -168,7 +247,7 @@ CharacterBuild BuildRegionBody(fs::Scene& s, fs::Object& level, const CharacterS
             fs::Object& chassis = s.Create("truckChassis", &o);
             chassis.Add<fs::Collider>(fs::ColliderDef{.shape = fs::Box{{2.3f, 1.0f, 5.6f}}, .center = {0, 0.75f, -1.0f}});
             Barrel(s, o, {0, content::yard::TruckBed, -1.4f});
-            remains = Blast(true);
+            remains = Blast(true, c.blastRadius);
             break;
         }
         case CharacterSetup::Body::Drone: {
@@ -183,14 +262,21 @@ CharacterBuild BuildRegionBody(fs::Scene& s, fs::Object& level, const CharacterS
                 rotor.Add<Rotor>().speed = i % 2 ? 1700 : -1700;
             }
             // Its buzz, always.
-            auto& buzz = o.Add<fs::AudioSource>();
-            buzz.clip = ui::SharedSounds().whoosh;
-            buzz.loop = true;
-            buzz.playOnAwake = true;
-            buzz.SetVolume(0.25f);
+            o.Add<fs::AudioSource>(fs::AudioSourceDef{
+                .clip = ui::SharedSounds().whoosh,
+                .loop = true,
+                .playOnAwake = true,
+                .volume = 0.25f,
+            });
             remains = FallingDrone();
             break;
         }
+        case CharacterSetup::Body::CraneLoad:
+            // The level names the hook; the load hangs from it.
+            o.SetLocalPosition(c.position - Vec3(0, load::ToHook, 0));
+            CraneLoad(s, o);
+            remains = FallingContainer();
+            break;
         case CharacterSetup::Body::Humanoid:
             break;
     }

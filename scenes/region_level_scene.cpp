@@ -13,6 +13,7 @@
 #include "characters/scene_behaviours.h"
 #include "characters/single_shot_rule.h"
 #include "characters/tough_target.h"
+#include "characters/undead.h"
 #include "content/shapes.h"
 #include "content/train_yard.h"
 #include "mission/general.h"
@@ -75,8 +76,18 @@ void StageWorld(fs::Scene& s) {
         return;
     }
     fs::Environment& env = s.System<fs::Environment>();
-    env.fogStart = 160;
-    env.fogEnd = 1500;
+    const WorldAir air = b.world.air.value_or(WorldAir{});
+    env.fogStart = air.fogStart;
+    env.fogEnd = air.fogEnd;
+    if (b.world.air) {
+        // A region's own air: the destroyed city's smoke and haze.
+        env.sunIntensity = air.sunIntensity;
+        if (air.fogColour) env.fogColor = *air.fogColour;
+        if (air.skyTop) env.skyTop = *air.skyTop;
+        if (air.skyHorizon) env.skyHorizon = env.skyGround = *air.skyHorizon;
+        if (air.sunColour) env.sunColor = env.sunGlow = *air.sunColour;
+        if (air.ambientSky) env.ambientSky = *air.ambientSky;
+    }
     BuildAimMarkers(s);
 }
 
@@ -129,6 +140,7 @@ void BuildHelicopter(fs::Scene& s, fs::Object& level, const HelicopterSetup& h, 
     tailSpin.speed = 1600;
     auto& takeOff = heli.Add<HelicopterTakeOff>();
     takeOff.passenger = parts.Target(h.passenger);
+    for (const std::string& name : h.crew) takeOff.crew.push_back(parts.Target(name));
     // The door is on its right, a step out from the cabin.
     takeOff.door = heli.position() + heli.rotation() * Vec3(1.7f, 0, 0.3f);
     takeOff.rotor = spin;
@@ -155,6 +167,16 @@ void StageLevel(fs::Scene& s) {
         b.levels.push_back(b.played.root);
     }
     fs::Object& level = *b.played.root;
+    // The world's own piece goes where the level's set piece stands in for it.
+    if (fs::Object* world = s.FindByName("RegionWorld")) {
+        for (const std::string& name : m.replaces) {
+            if (fs::Object* piece = world->FindChild(name))
+                piece->Hide();
+            else
+                s.engine().services().console.Warning(RegionLevelSetupAsset(b.region, m.number),
+                                                      "field \"replaces\": the world has no piece named \"" + name + "\"");
+        }
+    }
     if (m.helicopter) BuildHelicopter(s, level, *m.helicopter, b.played);
     if (m.singleShot) {
         auto& rule = s.Create("singleShotRule", &level).Add<SingleShotRule>();
@@ -166,6 +188,7 @@ void StageLevel(fs::Scene& s) {
             tough.hits = c.hits;
             tough.character = b.played.Target(c.name);
         }
+    BuildUndeadRules(s, m, b.played, b.world.vantagePosition, b.world.vantageYaw);
     if (Raycasting* ray = b.sniper.ray.get()) ray->startingTargets = static_cast<int>(m.completionTargets.size());
 }
 
@@ -193,6 +216,9 @@ void StageInterface(fs::Scene& s) {
     std::vector<ToughTarget*> tough;
     s.FindAllOfType(tough);
     for (ToughTarget* t : tough) t->playerControls = g->PlayerControles;
+    std::vector<Undead*> undead;
+    s.FindAllOfType(undead);
+    for (Undead* u : undead) u->playerControls = g->PlayerControles;
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <map>
 #include <mutex>
 
+#include "content/destroyed_city.h"
+#include "content/ship.h"
 #include "content/town.h"
 #include "content/train_yard.h"
 #include "platform/assets/assets.h"
@@ -82,6 +84,80 @@ struct Builder {
     }
 };
 
+/// The harbour's pieces (the ship region), or nothing for a type that is not one of them; `open`
+/// says whether the aiming ray meets its triangles rather than its box, `solid` whether it meets it.
+fs::MeshRef HarbourPiece(Builder& b, const json& p, const std::string& at, const std::string& type, bool& open, bool& solid) {
+    const int colour = b.Whole(p, "colour", 0, at, ranges::Variant);
+    open = true;
+    solid = true;
+    if (type == "water") {
+        open = false;
+        const float size = b.Num(p, "size", 2000, at, ranges::Length);
+        return b.cache.Get("water" + std::to_string(size), [&] { return content::Water(size); });
+    }
+    if (type == "quay") {
+        open = false;
+        const fs::Vec3 size = b.Size(p, "size", at).value_or(fs::Vec3(100, 2, 40));
+        return b.cache.Get("quay" + std::to_string(size.x) + ":" + std::to_string(size.y) + ":" + std::to_string(size.z),
+                           [&] { return content::Quay(size); });
+    }
+    if (type == "bollard" || type == "drum") {
+        open = false;
+        return type == "bollard" ? b.cache.Get("bollard", [] { return content::Bollard(); })
+                                 : b.cache.Get("drum" + std::to_string(colour), [&] { return content::Drum(colour); });
+    }
+    if (type == "shiphull") {
+        const float l = b.Num(p, "length", 150, at, ranges::Length), w = b.Num(p, "beam", 24, at), f = b.Num(p, "freeboard", 9, at);
+        return b.cache.Get("shiphull" + std::to_string(l) + ":" + std::to_string(w) + ":" + std::to_string(f),
+                           [&] { return content::ShipHull(l, w, f); });
+    }
+    if (type == "cabin") {
+        const fs::Vec3 size = b.Size(p, "size", at).value_or(fs::Vec3(16, 13, 20));
+        return b.cache.Get("cabin" + std::to_string(size.x) + ":" + std::to_string(size.y) + ":" + std::to_string(size.z),
+                           [&] { return content::CaptainsCabin(size); });
+    }
+    if (type == "deckcrane") {
+        const float h = b.Num(p, "height", 14, at);
+        return b.cache.Get("deckcrane" + std::to_string(h), [&] { return content::DeckCrane(h); });
+    }
+    if (type == "hangingcontainer")
+        return b.cache.Get("hangingcontainer" + std::to_string(colour), [&] { return content::HangingContainer(colour); });
+    if (type == "gangway") {
+        const float l = b.Num(p, "length", 14, at, ranges::Length), rise = b.Num(p, "rise", 6, at);
+        return b.cache.Get("gangway" + std::to_string(l) + ":" + std::to_string(rise), [&] { return content::Gangway(l, rise); });
+    }
+    if (type == "parkedhelicopter") return b.cache.Get("parkedhelicopter", [] { return content::ParkedHelicopter(); });
+    if (type == "mooring") {
+        // A rope is too thin to stop a bullet.
+        solid = false;
+        const fs::Vec3 to = b.r.Point(p, at, "to", true).value_or(fs::Vec3(0, 1, 1));
+        return b.cache.Get("mooring" + std::to_string(to.x) + ":" + std::to_string(to.y) + ":" + std::to_string(to.z),
+                           [&] { return content::MooringLine(to); });
+    }
+    return nullptr;
+}
+
+/// A colour as [r, g, b], each 0 to 1.
+std::optional<fs::Color> Colour(FieldReader& r, const json& o, const std::string& at, const char* key) {
+    auto c = r.Point(o, at, key, false, {0, 1});
+    if (!c) return std::nullopt;
+    return fs::Color{c->x, c->y, c->z, 1};
+}
+
+WorldAir ReadAir(FieldReader& r, const json& a) {
+    WorldAir air;
+    air.fogStart = r.Number(a, "air", "fogStart", air.fogStart, ranges::Length);
+    air.fogEnd = r.Number(a, "air", "fogEnd", air.fogEnd, ranges::Length);
+    if (air.fogEnd <= air.fogStart) r.Fail("air.fogEnd", "must lie beyond fogStart");
+    air.fogColour = Colour(r, a, "air", "fogColour");
+    air.skyTop = Colour(r, a, "air", "skyTop");
+    air.skyHorizon = Colour(r, a, "air", "skyHorizon");
+    air.sunColour = Colour(r, a, "air", "sunColour");
+    air.ambientSky = Colour(r, a, "air", "ambientSky");
+    air.sunIntensity = r.Number(a, "air", "sunIntensity", air.sunIntensity, {0, 4});
+    return air;
+}
+
 }  // namespace
 
 WorldInfo BuildWorld(fs::Scene& scene, const std::string& asset, const std::string& rootName) {
@@ -114,6 +190,7 @@ WorldInfo BuildWorld(fs::Scene& scene, const std::string& asset, const std::stri
         if (glm::any(glm::greaterThanEqual(area.min, area.max))) b.r.Fail("navigation.max", "must lie beyond min on every axis");
         info.navigation = area;
     }
+    if (auto a = doc.find("air"); a != doc.end()) info.air = ReadAir(b.r, *a);
     auto list = [&](const char* key) -> const json& {
         static const json empty = json::array();
         auto it = doc.find(key);
@@ -161,6 +238,7 @@ WorldInfo BuildWorld(fs::Scene& scene, const std::string& asset, const std::stri
         if (!pos) continue;
         const fs::Color32 c = colour == "dirt"     ? content::palette::Dirt
                               : colour == "gravel" ? fs::Color32{128, 120, 108, 255}
+                              : colour == "ash"    ? fs::Color32{92, 88, 82, 255}
                                                    : content::palette::Grass;
         std::vector<content::GroundArea> covered;
         std::string key = "ground" + colour + std::to_string(size);
@@ -304,9 +382,30 @@ WorldInfo BuildWorld(fs::Scene& scene, const std::string& asset, const std::stri
             mesh = b.cache.Get("signal", [] { return content::SignalPost(); });
         } else if (type == "watertower") {
             mesh = b.cache.Get("watertower", [] { return content::WaterTower(); });
+        } else if (type == "ruin") {
+            const fs::Vec3 size = b.Size(p, "size", at).value_or(fs::Vec3(14, 12, 10));
+            const auto seed = static_cast<uint32_t>(b.Whole(p, "seed", static_cast<int>(i), at, ranges::Seed));
+            const std::string key = "ruin" + std::to_string(size.x) + ":" + std::to_string(size.y) + ":" +
+                                    std::to_string(size.z) + ":" + std::to_string(colour) + ":" + std::to_string(seed);
+            mesh = b.cache.Get(key, [&] { return content::RuinedBuilding(size, colour, seed); });
+        } else if (type == "burntcar" || type == "burntbus") {
+            const auto seed = static_cast<uint32_t>(b.Whole(p, "seed", static_cast<int>(i), at, ranges::Seed));
+            mesh = b.cache.Get(type + std::to_string(seed), [&] { return content::BurntCar(seed, type == "burntbus"); });
+        } else if (type == "rubble") {
+            const float size = b.Num(p, "size", 4, at);
+            const auto seed = static_cast<uint32_t>(b.Whole(p, "seed", static_cast<int>(i), at, ranges::Seed));
+            mesh = b.cache.Get("rubble" + std::to_string(size) + ":" + std::to_string(seed), [&] { return content::Rubble(size, seed); });
+        } else if (type == "bentlamp") {
+            const auto seed = static_cast<uint32_t>(b.Whole(p, "seed", static_cast<int>(i), at, ranges::Seed));
+            mesh = b.cache.Get("bentlamp" + std::to_string(seed), [&] { return content::BentLamp(seed); });
         } else if (type == "fence") {
             const float l = b.Num(p, "length", 30, at, ranges::Length);
             mesh = b.cache.Get("fence" + std::to_string(l), [&] { return content::Fence(l); });
+        } else if (bool open = false, solid = true; (mesh = HarbourPiece(b, p, at, type, open, solid))) {
+            // A named piece is one a level may take out of the world (its own stands in its place).
+            b.Place(b.r.String(p, at, "name", type), std::move(mesh), *pos, yaw,
+                    !solid ? Builder::Solid::None : open ? Builder::Solid::Mesh : Builder::Solid::Bounds);
+            continue;
         } else {
             b.r.Fail(at + ".type", "unknown piece \"" + type + "\"");
             continue;
@@ -317,7 +416,8 @@ WorldInfo BuildWorld(fs::Scene& scene, const std::string& asset, const std::stri
         const bool open = type == "boiler" || type == "valve" || type == "watchtower" || type == "tent" ||
                           type == "factory" || type == "tree" || type == "carriage" || type == "canopy" ||
                           type == "tunnel" || type == "shed" || type == "watertower" || type == "signal" ||
-                          type == "fence" || type == "wagon" || type == "locomotive" || type == "station";
+                          type == "fence" || type == "wagon" || type == "locomotive" || type == "station" ||
+                          type == "ruin" || type == "bentlamp";
         b.Place(type, std::move(mesh), *pos, yaw,
                 type == "hill" ? Builder::Solid::None : open ? Builder::Solid::Mesh : Builder::Solid::Bounds);
     }

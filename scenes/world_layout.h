@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/core/color.h"
 #include "platform/core/math.h"
 
 namespace fs {
@@ -23,11 +24,20 @@ struct NavigationArea {
     float cellSize = 0.5f;  ///< metres
 };
 
+/// The light and air a world asks for (a region's smoke and haze); what it leaves out stays as
+/// the scene has it.
+struct WorldAir {
+    float fogStart = 160, fogEnd = 1500;
+    std::optional<fs::Color> fogColour, skyTop, skyHorizon, sunColour, ambientSky;
+    float sunIntensity = 1.05f;
+};
+
 struct WorldInfo {
     fs::Vec3 vantagePosition{0, 21.7f, 5.5f};  ///< where the sniper's eye is
     float vantageYaw = 0;
     /// Where a world says its people walk (the town's scene knows its own).
     std::optional<NavigationArea> navigation;
+    std::optional<WorldAir> air;
     bool loaded = false;  ///< the layout was read whole and the town built
     std::string source;   ///< where the layout was read from
     std::string fault;    ///< why it was not, when it was not

@@ -105,8 +105,15 @@ PlayRecord AudioSource::Record(const ClipRef& c, bool oneShot) const {
     return r;
 }
 
+namespace {
+float Loudness(float v) { return std::clamp(std::isfinite(v) ? v : 0.0f, 0.0f, 1.0f); }
+}  // namespace
+
+AudioSource::AudioSource(AudioSourceDef def)
+    : clip(std::move(def.clip)), loop(def.loop), playOnAwake(def.playOnAwake), volume_(Loudness(def.volume)) {}
+
 void AudioSource::SetVolume(float v) {
-    volume_ = std::clamp(std::isfinite(v) ? v : 0.0f, 0.0f, 1.0f);
+    volume_ = Loudness(v);
     Audio* a = audio();
     if (!a) return;
     a->SetVoiceVolume(main_, volume_);

@@ -128,8 +128,18 @@ private:
 /// Plays clips from a scene object. Hiding the object stops it; a playOnAwake source starts its
 /// clip each time its object is shown (a music object hidden when music is off falls silent), the
 /// first time once its scene is built.
+/// What an `AudioSource` starts with, all of it defaulted (`{.clip = music, .loop = true}`).
+struct AudioSourceDef {
+    ClipRef clip;
+    bool loop = false;
+    bool playOnAwake = false;
+    float volume = 1;  ///< 0..1
+};
+
 class AudioSource : public Behaviour {
 public:
+    explicit AudioSource(AudioSourceDef def = {});
+
     ClipRef clip;
     bool loop = false;
     bool playOnAwake = false;

@@ -49,26 +49,33 @@ private:
     std::deque<Point> points_;
 };
 
-/// A burst of round particles from the object's position. Shown objects with emitOnShow burst as
-/// they appear (an effect copied from a template plays at once).
-class ParticleBurst : public Component {
-public:
+/// How a burst of particles looks and moves: what a `ParticleBurst` is made from, all of it
+/// defaulted, so a look names only what it changes (`{.count = 40, .spread = 35}`).
+struct ParticleBurstDef {
     int count = 24;
     float speedMin = 1, speedMax = 4;  ///< units per second
     /// Half-angle of the cone around the object's forward axis, degrees (180 = every way).
     float spread = 180;
-    float lifetime = 0.7f;          ///< seconds of game time
-    float lifetimeJitter = 0.3f;    ///< ± this share of the lifetime
+    float lifetime = 0.7f;                     ///< seconds of game time
+    float lifetimeJitter = 0.3f;               ///< ± this share of the lifetime
     float startSize = 0.25f, endSize = 0.05f;  ///< units
     Color startColor{1, 0.8f, 0.4f, 1};
     Color endColor{0.4f, 0.4f, 0.4f, 0};
-    Vec3 gravity{0, -9.81f, 0};
+    Vec3 gravity{0, -9.81f, 0};  ///< units per second squared
     /// Slows the particles down (per second).
     float drag = 1.5f;
     /// Adds light (muzzle glow, fire) rather than covering (dust, blood).
     bool additive = false;
     bool emitOnShow = true;
     uint32_t seed = 1;
+};
+
+/// A burst of round particles from the object's position. Shown objects with emitOnShow burst as
+/// they appear (an effect copied from a template plays at once). Its look stays open to change
+/// between bursts.
+class ParticleBurst : public Component, public ParticleBurstDef {
+public:
+    explicit ParticleBurst(const ParticleBurstDef& def = {}) : ParticleBurstDef(def) {}
 
     /// Starts a burst at the object's position now (another burst replaces the last).
     void Emit();

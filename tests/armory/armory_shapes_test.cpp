@@ -1,74 +1,27 @@
-// The armory's screens at the four shapes players bring (a 16:9 window, a 20:9 phone, a 4:3 tablet
-// and a phone held upright): no control leaves the screen, no two controls or texts lie on each
+// The armory's screens at the shapes players bring (a 16:9 window, a 20:9 phone, a 4:3 tablet, a
+// phone held upright and a 21:9 monitor): no control leaves the screen, no two controls or texts lie on each
 // other, every text fits its box, and on the phone every touch target is a finger wide.
 
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <sstream>
 #include <string>
-#include <vector>
 
-#include "app/app.h"
-#include "app/script.h"
-#include "app/script_physics.h"
-#include "app/script_view.h"
 #include "armory/weapon_catalogue.h"
 #include "platform/store/preference_store.h"
-#include "platform/ui/widgets.h"
 #include "state/keys.h"
 #include "state/scenes.h"
-#include "tests/support/layout_check.h"
-#include "tests/support/test_game.h"
+#include "tests/support/shapes_game.h"
 
 namespace {
 
-constexpr fs::Vec2 Window{1280, 720}, Phone{2400, 1080}, Tablet{1024, 768}, Upright{800, 1280};
-constexpr fs::Vec2 Shapes[] = {Window, Phone, Tablet, Upright};
-
-class Screen {
+/// The game at an armory screen, with the longest balances its strip may have to show.
+class Screen : public test::ShapesGame {
 public:
-    explicit Screen(int scene) {
-        Options o;
-        o.headless = true;
-        o.dataDir = dir_.path();
-        o.seed = 3;
-        o.offline = true;
-        o.scene = scene;
-        app_ = std::make_unique<App>(o);
-        EXPECT_TRUE(app_->ok());
-        // The longest balances the strip may have to show.
-        app_->prefs().Set(keys::cash, 9999999);
-        app_->prefs().Set(keys::gold, 2147483647);
-        app_->prefs().Set(keys::ingamesniper, 1);
+    explicit Screen(int scene) : ShapesGame(scene) {
+        prefs().Set(keys::cash, 9999999);
+        prefs().Set(keys::gold, 2147483647);
+        prefs().Set(keys::ingamesniper, 1);
     }
-    void Run(const std::string& lines) {
-        std::ostringstream out;
-        Script script(*app_, out);
-        AddViewCommands(script, *app_);
-        ASSERT_EQ(script.Run(lines, "armory shapes"), 0) << out.str();
-    }
-    void Text(const std::string& name, std::string_view text) {
-        fs::Object* o = FindNamed(app_->engine(), name);
-        ASSERT_NE(o, nullptr) << name;
-        o->Get<fs::Text>()->SetText(text);
-    }
-    void ExpectWhole(const std::string& screen) {
-        for (fs::Vec2 shape : Shapes) {
-            test::LayoutRules rules;
-            rules.touchTargets = shape == Phone;
-            const std::vector<std::string> faults = test::CheckLayout(app_->ui(), app_->engine(), shape, rules);
-            std::string all;
-            for (const std::string& f : faults) all += "\n  " + f;
-            EXPECT_TRUE(faults.empty()) << screen << ":" << all;
-        }
-        app_->ui().SetScreenSize(Window);
-    }
-    fs::PreferenceStore& prefs() { return app_->prefs(); }
-
-private:
-    test::TempDir dir_;
-    std::unique_ptr<App> app_;
 };
 
 TEST(ArmoryShapes, TheRifleListItsBuyPanelAndItsMessage) {
@@ -84,7 +37,7 @@ TEST(ArmoryShapes, TheRifleListItsBuyPanelAndItsMessage) {
     g.ExpectWhole("the buy panel");
     g.prefs().Set(keys::cash, 0);
     g.Run("press BuyMainFunctionCash\nframes 1");
-    g.Text("cantBuyText", "UNLOCKABLE IN ZAVUD EVADIVE!!!");
+    g.SetText("cantBuyText", "UNLOCKABLE IN ZAVUD EVADIVE!!!");
     g.ExpectWhole("the message over the buy panel");
     g.Run("press BackFromBuy\nframes 1\npress BackButton\nframes 1");
     g.ExpectWhole("the rifle list's loading overlay");
@@ -97,7 +50,7 @@ TEST(ArmoryShapes, TheShowroomItsInspectViewBuyPanelAndUpgradePanel) {
     g.Run("press Gun3Button\nwait 1");
     g.ExpectWhole("the showroom on a slot not owned");
     g.Run("press BuyButtonFunction\nwait 0.5");
-    g.Text("BuyTitleText", "CHEYATAM200");
+    g.SetText("BuyTitleText", "CHEYATAM200");
     g.ExpectWhole("the showroom's buy panel");
     g.prefs().Set(keys::cash, 0);
     g.Run("press BuyMainFunctionCash\nframes 1");

@@ -25,36 +25,7 @@ namespace {
 using test::FrontEnd;
 namespace stdfs = std::filesystem;
 
-/// A copy of the game's assets with one file changed.
-class DamagedAssets {
-public:
-    DamagedAssets() { stdfs::copy(fs::AssetDir(), dir_.path(), stdfs::copy_options::recursive); }
-    std::string File(const std::string& name) const { return dir_.File(name); }
-    const std::string& path() const { return dir_.path(); }
-
-    std::string Read(const std::string& name) const {
-        std::ifstream in(File(name), std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
-    void Write(const std::string& name, const std::string& text) const {
-        std::ofstream(File(name), std::ios::binary | std::ios::trunc) << text;
-    }
-    /// Keeps the first half of the file, as a copy that stopped half way would.
-    void CutInHalf(const std::string& name) const {
-        const std::string text = Read(name);
-        Write(name, text.substr(0, text.size() / 2));
-    }
-    /// Writes `with` over the first `what` of the file.
-    void Replace(const std::string& name, const std::string& what, const std::string& with) const {
-        std::string text = Read(name);
-        const size_t at = text.find(what);
-        ASSERT_NE(at, std::string::npos) << name << " has no " << what;
-        Write(name, text.replace(at, what.size(), with));
-    }
-
-private:
-    test::TempDir dir_;
-};
+using DamagedAssets = test::AssetCopy;
 
 /// The game on those assets.
 FrontEnd OnAssets(const DamagedAssets& assets) {
@@ -80,24 +51,24 @@ TEST(DamagedFiles, AMissionWhoseFilesAreDamagedIsRefusedWithTheFileNamedAndBackL
          "not readable as JSON (cut short or damaged); the town is not built"},
         {"the town missing", "world.json", [](auto& a) { stdfs::remove(a.File("world.json")); },
          "cannot be read (no such file)"},
-        {"a building's seed of -1", "world.json", [](auto& a) { a.Replace("world.json", "\"seed\": 5305", "\"seed\": -1"); },
+        {"a building's seed of -1", "world.json", [](auto& a) { EXPECT_TRUE(a.Replace("world.json", "\"seed\": 5305", "\"seed\": -1")); },
          "field \"buildings[0].seed\": -1 is outside 0 to 2147483647"},
         {"a building's style a number", "world.json",
-         [](auto& a) { a.Replace("world.json", "\"style\": \"tower\"", "\"style\": 5"); },
+         [](auto& a) { EXPECT_TRUE(a.Replace("world.json", "\"style\": \"tower\"", "\"style\": 5")); },
          "field \"buildings[0].style\": expected text"},
         {"the set-up cut in half", "missions/m07.json", [&](auto& a) { a.CutInHalf(m07); },
          "not readable as JSON (cut short or damaged); the mission cannot be played"},
         {"the set-up missing", "missions/m07.json", [&](auto& a) { stdfs::remove(a.File(m07)); },
          "cannot be read (no such file)"},
-        {"a mission number of 1e10", "missions/m07.json", [&](auto& a) { a.Replace(m07, "\"mission\": 7", "\"mission\": 1e10"); },
+        {"a mission number of 1e10", "missions/m07.json", [&](auto& a) { EXPECT_TRUE(a.Replace(m07, "\"mission\": 7", "\"mission\": 1e10")); },
          "field \"mission\": 10000000000 is outside 1 to 30"},
         {"a character class of 1e20", "missions/m07.json",
-         [&](auto& a) { a.Replace(m07, "\"characterClass\": 2", "\"characterClass\": 1e20"); },
+         [&](auto& a) { EXPECT_TRUE(a.Replace(m07, "\"characterClass\": 2", "\"characterClass\": 1e20")); },
          "field \"characters[0].characterClass\": 1e+20 is outside 1 to 2"},
-        {"a clothes value of 1e9", "missions/m07.json", [&](auto& a) { a.Replace(m07, "\"clothes\": 0", "\"clothes\": 1e9"); },
+        {"a clothes value of 1e9", "missions/m07.json", [&](auto& a) { EXPECT_TRUE(a.Replace(m07, "\"clothes\": 0", "\"clothes\": 1e9")); },
          "field \"characters[0].clothes\": 1000000000 is outside 0 to 99"},
         {"a completion target left out", "missions/m07.json",
-         [&](auto& a) { a.Replace(m07, "\"rooftopSniper1\",\n  \"rooftopSniper2\"", "\"rooftopSniper1\""); },
+         [&](auto& a) { EXPECT_TRUE(a.Replace(m07, "\"rooftopSniper1\",\n  \"rooftopSniper2\"", "\"rooftopSniper1\"")); },
          "field \"completionTargets\": names 1 targets, mission 7 has 2"},
     };
     for (const Case& c : cases) {

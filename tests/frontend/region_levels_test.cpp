@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "campaign/levels_handler.h"
 #include "campaign/region_catalogue.h"
@@ -222,23 +223,78 @@ TEST(RegionLevels, TheStartRulesOnBothSidesOfEachLimit) {
     EXPECT_EQ(f.prefs().Get(keys::energy), 10);
 }
 
-TEST(RegionLevels, ALevelOfARegionWithoutItsSceneIsCheckedButNotCharged) {
+TEST(RegionLevels, AShipOrCityLevelChargesOneEnergyWhateverItsLabelsSay) {
+    struct Case {
+        const char* what;
+        int region, level, xplevel;
+        bool starts;
+    };
+    const Case cases[] = {
+        {"ship level 3 at experience level 2, its experience label saying 4", region::Ship, 3, 2, true},
+        {"ship level 10, the last", region::Ship, 10, 6, true},
+        {"destroyed-city level 1 below experience level 6", region::DestroyedCity, 1, 5, false},
+        {"destroyed-city level 1 at experience level 6", region::DestroyedCity, 1, 6, true},
+        {"destroyed-city level 4, its label saying 3", region::DestroyedCity, 4, 6, true},
+        {"destroyed-city level 6 one experience level short", region::DestroyedCity, 6, 6, false},
+        {"destroyed-city level 6 at experience level 7", region::DestroyedCity, 6, 7, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FrontEnd f;
+        const Region& r = *RegionOf(c.region);
+        LevelsHandler& h = OpenScreen(f, c.region, [&](fs::PreferenceStore& p) {
+            p.Set(keys::xplevel, c.xplevel);
+            p.Set(keys::energy, 5);
+            p.Set(fs::OwnedKey<int>{LockKeyName(r, c.level)}, 1);
+            p.Set(keys::gun(2), 1);
+        });
+        f.Press("Level" + std::to_string(c.level) + "Func");
+        f.Frames(1);  // the frame's rifle choice: rifle 2 from level 6
+        EXPECT_TRUE(f.CanPress("NextButton"));
+        h.NextButton();
+        if (!c.starts) {
+            // Refused with its message; nothing is charged.
+            EXPECT_TRUE(f.Shown("errorPanel"));
+            EXPECT_EQ(f.prefs().Get(keys::energy), 5);
+            f.Frames(1);
+            EXPECT_EQ(f.scene(), scenes::RegionLevels);
+            continue;
+        }
+        EXPECT_FALSE(f.Shown("errorPanel"));
+        EXPECT_EQ(f.prefs().Get(keys::energy), 4) << "label " << r.Level(c.level)->energyLabel;
+        EXPECT_EQ(f.prefs().Get(keys::levelnumber), c.level);
+        EXPECT_EQ(MainMenuState::leveltoload, scenes::RegionLevel);
+        f.Frames(1);
+        EXPECT_EQ(f.scene(), scenes::RegionLoading);
+    }
+    // A locked ship level cannot be started: its padlock and start button follow the current level.
     FrontEnd f;
-    LevelsHandler& h = OpenScreen(f, region::Ship, [](fs::PreferenceStore& p) {
-        p.Set(keys::xplevel, 4);
-        p.Set(keys::energy, 5);
-    });
-    f.Press("Level1Func");
-    h.NextButton();
-    f.Frames(1);
-    EXPECT_FALSE(f.Shown("errorPanel"));
-    EXPECT_EQ(f.prefs().Get(keys::energy), 5);
-    EXPECT_EQ(f.scene(), scenes::RegionLevels);
-    // Its padlock and start button follow the current level, as the train yard's do.
+    OpenScreen(f, region::Ship, [](fs::PreferenceStore& p) { p.Set(keys::xplevel, 4); });
     f.Press("Level2Func");
     f.Frames(1);
     EXPECT_TRUE(f.Shown("lockedImage"));
     EXPECT_FALSE(f.CanPress("NextButton"));
+}
+
+TEST(RegionLevels, ACityLevelStartedBeforeItsTextsShowNeedsAndChargesWhatItsOwnRecordSays) {
+    // The city's screen opens without its texts; START on the level kept from the last visit (here
+    // level 2, as NEXT after a won level 1 leaves it) still asks experience level 6 and charges one.
+    for (auto [xplevel, starts] : {std::pair{1, false}, {5, false}, {6, true}}) {
+        SCOPED_TRACE("experience level " + std::to_string(xplevel));
+        FrontEnd f;
+        LevelsHandler::levelNumber = 2;
+        LevelsHandler& h = OpenScreen(f, region::DestroyedCity, [&](fs::PreferenceStore& p) {
+            p.Set(keys::xplevel, xplevel);
+            p.Set(keys::energy, 5);
+            p.Set(keys::zombie(2), 1);
+        });
+        EXPECT_EQ(f.Text("numberOfLevels"), "");
+        ASSERT_TRUE(f.CanPress("NextButton"));
+        h.NextButton();
+        EXPECT_EQ(f.Shown("errorPanel"), !starts);
+        EXPECT_EQ(f.prefs().Get(keys::energy), starts ? 4 : 5);
+        if (starts) EXPECT_EQ(f.prefs().Get(keys::levelnumber), 2);
+    }
 }
 
 TEST(RegionLevels, TheLabelsFollowTheirPatternsAndEveryLevelNeedsTheRifleOfItsTier) {

@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 
 #include "campaign/levels_handler.h"
 #include "campaign/region_catalogue.h"
@@ -17,7 +15,6 @@
 #include "mission/do_not_kill_cafcs.h"
 #include "mission/general.h"
 #include "mission/player_controller.h"
-#include "platform/paths/paths.h"
 #include "platform/ui/widgets.h"
 #include "platform/core/engine.h"
 #include "platform/core/time.h"
@@ -226,15 +223,13 @@ TEST(RegionLevel, TheHelicopterLiftsOffWithItsPassengerAboardAndTheLevelIsLost) 
 }
 
 TEST(RegionLevel, ADamagedSetUpOrWorldRefusesTheLevelWithAWayBackToTheRegion) {
-    namespace fsys = std::filesystem;
     const std::pair<const char*, const char*> cases[] = {
         {"regions/trainyard/level05.json", "not readable as JSON (cut short or damaged); the level cannot be played"},
         {"regions/trainyard/world.json", "not readable as JSON (cut short or damaged); the region is not built"}};
     for (const auto& [damaged, fault] : cases) {
         SCOPED_TRACE(damaged);
-        test::TempDir assets;
-        fsys::copy(fs::AssetDir(), assets.path(), fsys::copy_options::recursive);
-        std::ofstream(assets.File(damaged)) << "{\"region\": \"trainyard\", \"level\": 5, \"charac";
+        test::AssetCopy assets;
+        assets.Write(damaged, "{\"region\": \"trainyard\", \"level\": 5, \"charac");
         Options o;
         o.headless = true;
         test::TempDir data;

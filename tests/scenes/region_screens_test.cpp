@@ -6,67 +6,20 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <sstream>
 #include <string>
 
-#include "app/app.h"
-#include "app/script.h"
-#include "app/script_physics.h"
-#include "app/script_view.h"
 #include "campaign/region_catalogue.h"
 #include "platform/store/preference_store.h"
-#include "platform/ui/widgets.h"
 #include "state/keys.h"
 #include "state/scenes.h"
-#include "tests/support/layout_check.h"
-#include "tests/support/test_game.h"
+#include "tests/support/shapes_game.h"
 
 namespace {
 
-constexpr fs::Vec2 Window{1280, 720}, Phone{2400, 1080}, Tablet{1024, 768}, Upright{800, 1280}, Wide{2560, 1080};
-constexpr fs::Vec2 Shapes[] = {Window, Phone, Tablet, Upright, Wide};
-
-class Game {
+/// The game at a region's screen or level.
+class Game : public test::ShapesGame {
 public:
-    explicit Game(int scene, std::optional<LevelChoice> level = std::nullopt) {
-        Options o;
-        o.headless = true;
-        o.dataDir = dir_.path();
-        o.seed = 3;
-        o.offline = true;
-        o.scene = scene;
-        o.level = level;
-        app_ = std::make_unique<App>(o);
-        EXPECT_TRUE(app_->ok());
-    }
-    fs::PreferenceStore& prefs() { return app_->prefs(); }
-    void Run(const std::string& lines) {
-        std::ostringstream out;
-        Script script(*app_, out);
-        AddViewCommands(script, *app_);
-        ASSERT_EQ(script.Run(lines, "regions"), 0) << out.str();
-    }
-    void Show(const std::string& name, std::string_view text) {
-        fs::Object* o = FindNamed(app_->engine(), name);
-        ASSERT_NE(o, nullptr) << name;
-        o->Get<fs::Text>()->SetText(text);
-    }
-    void ExpectWhole(const std::string& screen) {
-        for (fs::Vec2 shape : Shapes) {
-            test::LayoutRules rules;
-            rules.touchTargets = shape == Phone;
-            const std::vector<std::string> faults = test::CheckLayout(app_->ui(), app_->engine(), shape, rules);
-            std::string all;
-            for (const std::string& f : faults) all += "\n  " + f;
-            EXPECT_TRUE(faults.empty()) << screen << " at " << shape.x << "x" << shape.y << ":" << all;
-        }
-        app_->ui().SetScreenSize(Window);
-    }
-
-private:
-    test::TempDir dir_;
-    std::unique_ptr<App> app_;
+    explicit Game(int scene, std::optional<LevelChoice> level = std::nullopt) : ShapesGame(scene, std::nullopt, level) {}
 };
 
 TEST(RegionScreens, TheMissionListWithItsRegionCards) {

@@ -1,5 +1,5 @@
-// Region level set-ups as data: the train yard's fifteen files and its world read whole, and a
-// damaged one is named with its field, including what only a region level may say and set pieces
+// Region level set-ups as data: every playable region's level files and its world read whole, and
+// a damaged one is named with its field, including what only a region level may say and set pieces
 // that could never play out.
 
 #include <gtest/gtest.h>
@@ -12,25 +12,40 @@
 
 namespace {
 
-TEST(RegionSetup, EveryTrainYardLevelReadsWithEveryTargetCounted) {
+TEST(RegionSetup, EveryLevelOfEveryPlayableRegionReadsWithEveryTargetCounted) {
     const fs::FolderAssets assets(fs::AssetDir());
-    std::string fault;
-    EXPECT_TRUE(assets.Read(RegionWorldAsset(region::TrainYard), fault)) << fault;
-    for (int n = 1; n <= 15; ++n) {
-        SCOPED_TRACE("level " + std::to_string(n));
-        fs::Console console;
-        auto m = LoadRegionLevelSetup(region::TrainYard, n, assets, console);
-        ASSERT_TRUE(m) << (console.AllLines().empty() ? "" : console.AllLines().back());
-        EXPECT_EQ(m->region, region::TrainYard);
-        EXPECT_EQ(m->number, n);
-        EXPECT_FALSE(m->intro.empty());
-        int targets = 0;
-        for (const CharacterSetup& c : m->characters) targets += c.kind == CharacterSetup::Kind::Target;
-        EXPECT_EQ(static_cast<int>(m->completionTargets.size()), targets);
+    for (int region = 1; const Region* r = RegionOf(region); ++region) {
+        if (!r->playable) continue;
+        SCOPED_TRACE(std::string(r->lockWord));
+        std::string fault;
+        EXPECT_TRUE(assets.Read(RegionWorldAsset(region), fault)) << fault;
+        for (int n = 1; n <= r->levelCount(); ++n) {
+            SCOPED_TRACE("level " + std::to_string(n));
+            fs::Console console;
+            auto m = LoadRegionLevelSetup(region, n, assets, console);
+            ASSERT_TRUE(m) << (console.AllLines().empty() ? "" : console.AllLines().back());
+            EXPECT_EQ(m->region, region);
+            EXPECT_EQ(m->number, n);
+            EXPECT_FALSE(m->intro.empty());
+            int targets = 0;
+            for (const CharacterSetup& c : m->characters) targets += c.kind == CharacterSetup::Kind::Target;
+            EXPECT_EQ(static_cast<int>(m->completionTargets.size()), targets);
+        }
     }
-    // A file that says it is another level is not played as this one.
+    EXPECT_TRUE(RegionOf(region::Ship)->playable);
+    EXPECT_TRUE(RegionOf(region::DestroyedCity)->playable);
+    // The destroyed city's nine: the undead among them, every one of them hunting someone who is there.
+    int undead = 0;
+    for (int n = 1; n <= 9; ++n) {
+        fs::Console console;
+        auto m = LoadRegionLevelSetup(region::DestroyedCity, n, assets, console);
+        ASSERT_TRUE(m) << (console.AllLines().empty() ? "" : console.AllLines().back());
+        for (const CharacterSetup& c : m->characters) undead += c.undead ? 1 : 0;
+    }
+    EXPECT_EQ(undead, 3 + 1 + 3 + 2 + 10 + 4 + 3 + 6 + 1);
+    // A region without levels has no files to play.
     fs::Console console;
-    EXPECT_FALSE(LoadRegionLevelSetup(region::Ship, 1, assets, console)) << "the ship has no files yet";
+    EXPECT_FALSE(LoadRegionLevelSetup(region::Abandoned, 1, assets, console));
 }
 
 TEST(RegionSetup, AMalformedLevelNamesTheFieldAndIsRefused) {
@@ -45,7 +60,7 @@ TEST(RegionSetup, AMalformedLevelNamesTheFieldAndIsRefused) {
         {"{" + level + R"("characters": )" + two + R"(, "completionTargets": ["a"]})",
          "field \"completionTargets\": names 1 targets, the level has 2"},
         {"{" + level + R"("characters": [{"name": "a", "body": "tank", "position": [0,0,0]}], "completionTargets": ["a"]})",
-         "field \"characters[0].body\": expected humanoid, barrel, drone or truck"},
+         "field \"characters[0].body\": expected humanoid, barrel, drone, truck or craneLoad"},
         {"{" + level + R"("characters": [{"name": "a", "kind": "civilian", "body": "barrel", "position": [0,0,0]}],
              "completionTargets": []})",
          "field \"characters[0].body\": only a target is a barrel"},
@@ -63,12 +78,31 @@ TEST(RegionSetup, AMalformedLevelNamesTheFieldAndIsRefused) {
         {"{" + level + R"("characters": [)" + a + R"(, {"name": "p", "kind": "civilian", "position": [1,0,0]}],
              "helicopter": {"at": [0,0,0], "passenger": "p"}, "completionTargets": ["a"]})",
          "field \"helicopter.passenger\": \"p\" is not a target"},
+        {"{" + level + R"("characters": [)" + a + R"(, {"name": "p", "kind": "civilian", "position": [1,0,0]}],
+             "helicopter": {"at": [0,0,0], "passenger": "a", "crew": ["p"]}, "completionTargets": ["a"]})",
+         "field \"helicopter.crew[0]\": \"p\" is not a target"},
+        {"{" + level + R"("replaces": "craneLoad", "characters": [)" + a + R"(], "completionTargets": ["a"]})",
+         "field \"replaces\": expected a list of the world's piece names"},
+        // The undead: only a target, walking the mesh, hunting people who must live.
+        {"{" + level + R"("characters": [{"name": "a", "kind": "civilian", "position": [0,0,0], "undead": {}},
+             {"name": "b", "position": [1,0,0]}], "completionTargets": ["b"]})",
+         "field \"characters[0].undead\": only a target with a body of a man can be one of the undead"},
+        {"{" + level + R"("characters": [{"name": "a", "position": [0,0,0], "undead": {"hunts": ["nobody"]}}],
+             "completionTargets": ["a"]})",
+         "field \"characters[0].undead.hunts[0]\": \"nobody\" is not a person who must live"},
+        {"{" + level + R"("characters": [{"name": "a", "position": [0,0,0], "undead": {"speed": 40}}],
+             "completionTargets": ["a"]})",
+         "field \"characters[0].undead.speed\": 40 is outside 0.1 to 6"},
+        {"{" + level + R"("characters": [{"name": "a", "position": [0,0,0], "blastRadius": 9}], "completionTargets": ["a"]})",
+         "field \"characters[0].blastRadius\": only a barrel or a truck blows up"},
         // What only a region level says is refused in a chapter-1 mission's file.
         {R"({"mission": 1, "characters": [{"name": "a", "position": [0,0,0], "arrival": {"radius": 1}}],
              "completionTargets": ["a"]})",
          "field \"characters[0].arrival\": only a region level's set-up says this"},
         {R"({"mission": 1, "enemyFire": true, "characters": [{"name": "a", "position": [0,0,0]}], "completionTargets": ["a"]})",
          "field \"enemyFire\": only a region level's set-up says this"},
+        {R"({"mission": 1, "replaces": [], "characters": [{"name": "a", "position": [0,0,0]}], "completionTargets": ["a"]})",
+         "field \"replaces\": only a region level's set-up says this"},
     };
     for (const auto& [text, fault] : cases) {
         fs::Console console;

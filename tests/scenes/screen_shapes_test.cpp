@@ -5,15 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "app/app.h"
-#include "app/script.h"
 #include "app/script_physics.h"
-#include "app/script_view.h"
 #include "campaign/chapter1_catalogue.h"
 #include "mission/general.h"
 #include "platform/store/preference_store.h"
@@ -21,63 +16,15 @@
 #include "state/build_settings.h"
 #include "state/keys.h"
 #include "state/scenes.h"
-#include "tests/support/layout_check.h"
-#include "tests/support/test_game.h"
+#include "tests/support/shapes_game.h"
 
 namespace {
 
-constexpr fs::Vec2 Window{1280, 720}, Phone{2400, 1080}, Tablet{1024, 768}, Upright{800, 1280}, Wide{2560, 1080};
-constexpr fs::Vec2 Shapes[] = {Window, Phone, Tablet, Upright, Wide};
-
-/// The game as the runner makes it, headless, on a store of its own.
-class Game {
+/// The game at a menu or a mission, offline unless told.
+class Game : public test::ShapesGame {
 public:
-    explicit Game(int scene, std::optional<int> mission = std::nullopt, bool offline = true) {
-        Options o;
-        o.headless = true;
-        o.dataDir = dir_.path();
-        o.seed = 3;
-        o.offline = offline;
-        o.scene = scene;
-        o.mission = mission;
-        app_ = std::make_unique<App>(o);
-        EXPECT_TRUE(app_->ok());
-    }
-
-    App& app() { return *app_; }
-    fs::PreferenceStore& prefs() { return app_->prefs(); }
-
-    /// Script lines, as a player's script would run them; fails the test on an error.
-    void Run(const std::string& lines) {
-        std::ostringstream out;
-        Script script(*app_, out);
-        AddViewCommands(script, *app_);
-        ASSERT_EQ(script.Run(lines, "shapes"), 0) << out.str();
-    }
-    bool Shown(const std::string& name) {
-        const fs::Object* o = FindNamed(app_->engine(), name);
-        return o && o->activeInHierarchy();
-    }
-    void Until(const std::string& name, int maxFrames = 4000) {
-        for (int i = 0; i < maxFrames && !Shown(name); ++i) app_->Step(1);
-        ASSERT_TRUE(Shown(name)) << name << " never showed";
-    }
-
-    /// The screen as it stands, laid out at every shape.
-    void ExpectWhole(const std::string& screen, test::LayoutRules rules = {}) {
-        for (fs::Vec2 shape : Shapes) {
-            rules.touchTargets = shape == Phone;
-            const std::vector<std::string> faults = test::CheckLayout(app_->ui(), app_->engine(), shape, rules);
-            std::string all;
-            for (const std::string& f : faults) all += "\n  " + f;
-            EXPECT_TRUE(faults.empty()) << screen << ":" << all;
-        }
-        app_->ui().SetScreenSize(Window);
-    }
-
-private:
-    test::TempDir dir_;
-    std::unique_ptr<App> app_;
+    explicit Game(int scene, std::optional<int> mission = std::nullopt, bool offline = true)
+        : ShapesGame(scene, mission, std::nullopt, offline) {}
 };
 
 TEST(ScreenShapes, TheMenuItsPanelsAndTheMissionList) {

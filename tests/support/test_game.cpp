@@ -10,6 +10,8 @@
 #include <iostream>
 #include <iterator>
 
+#include "platform/paths/paths.h"
+
 namespace test {
 
 TempDir::TempDir() {
@@ -23,6 +25,30 @@ TempDir::TempDir() {
 TempDir::~TempDir() {
     std::error_code ec;
     std::filesystem::remove_all(path_, ec);
+}
+
+AssetCopy::AssetCopy() { std::filesystem::copy(fs::AssetDir(), dir_.path(), std::filesystem::copy_options::recursive); }
+
+std::string AssetCopy::Read(const std::string& name) const {
+    std::ifstream in(File(name), std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void AssetCopy::Write(const std::string& name, const std::string& text) const {
+    std::ofstream(File(name), std::ios::binary | std::ios::trunc) << text;
+}
+
+void AssetCopy::CutInHalf(const std::string& name) const {
+    const std::string text = Read(name);
+    Write(name, text.substr(0, text.size() / 2));
+}
+
+bool AssetCopy::Replace(const std::string& name, const std::string& what, const std::string& with) const {
+    std::string text = Read(name);
+    const size_t at = text.find(what);
+    if (at == std::string::npos) return false;
+    Write(name, text.replace(at, what.size(), with));
+    return true;
 }
 
 StderrCapture::StderrCapture() {

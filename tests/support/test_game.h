@@ -29,6 +29,24 @@ private:
     std::string path_;
 };
 
+/// A copy of the game's assets in a fresh folder, to damage or change one file of.
+class AssetCopy {
+public:
+    AssetCopy();
+    const std::string& path() const { return dir_.path(); }
+    std::string File(const std::string& name) const { return dir_.File(name); }
+
+    std::string Read(const std::string& name) const;
+    void Write(const std::string& name, const std::string& text) const;
+    /// Keeps the first half of the file, as a copy that stopped half way would.
+    void CutInHalf(const std::string& name) const;
+    /// Writes `with` over the first `what` of the file; false (and nothing written) when it has none.
+    [[nodiscard]] bool Replace(const std::string& name, const std::string& what, const std::string& with) const;
+
+private:
+    TempDir dir_;
+};
+
 /// What the process writes to standard error while it lives (the player's lines that do not need
 /// the console).
 class StderrCapture {

@@ -15,10 +15,11 @@ truck that blow up when shot, drones flying a search pattern, a helicopter a tar
 won only by one shot, a boss who takes three bullets. Run it again after changing a level here; the
 JSON files are what the game reads.
 """
-import json
 import os
 
 from make_missions import path, walker, stander, soldier, passerby, onlooker, wanderers
+import region_kit
+from region_kit import piece, arrival
 
 OUT = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "regions", "trainyard")
 EYE = [0, 18.0, 0.2]  # the sniper leaning over the front of the signal tower, clear of its parapet
@@ -40,10 +41,6 @@ CROSSING_X = 70  # the level crossing's road
 
 
 # --- the world ------------------------------------------------------------------------------------
-
-def piece(type_, at, yaw=0, **kw):
-    return {"type": type_, "at": at, "yaw": yaw, **kw}
-
 
 def along_x(type_, x, z, y=0, **kw):
     """A long piece (a track, a train, a platform) laid along x."""
@@ -146,25 +143,8 @@ def world():
 
 # --- people -----------------------------------------------------------------------------------------
 
-def arrival(radius, stop=False, fail=False, state="", **kw):
-    rule = {"radius": radius}
-    if stop:
-        rule["stop"] = True
-    if fail:
-        rule["fail"] = True
-    if state:
-        rule["state"] = state
-    rule.update(kw)
-    return rule
-
-
 def intro(target, far):
-    tx, ty, tz = target
-    return [
-        {"time": 0, "position": list(far), "lookAt": [tx, ty, tz]},
-        {"time": 3, "position": [(tx + EYE[0]) / 2, max(ty + 8, 10), (tz + EYE[2]) / 2 - 8], "lookAt": [tx, ty + 1, tz]},
-        {"time": 5, "position": EYE, "lookAt": [tx, ty + 1, tz]},
-    ]
+    return region_kit.intro(target, far, EYE, rise=8, lowest=10, back=8)
 
 
 # Everyday life at the station: people walking the near platform, waiting on it, crossing the
@@ -423,16 +403,7 @@ L[15] = dict(
 
 
 def main():
-    os.makedirs(OUT, exist_ok=True)
-    with open(os.path.join(OUT, "world.json"), "w") as f:
-        json.dump(world(), f, indent=1)
-        f.write("\n")
-    for n, level in sorted(L.items()):
-        doc = {"region": "trainyard", "level": n, **level}
-        with open(os.path.join(OUT, f"level{n:02d}.json"), "w") as f:
-            json.dump(doc, f, indent=1)
-            f.write("\n")
-    print("wrote the train yard and", len(L), "levels")
+    region_kit.write_region(OUT, "trainyard", "the train yard", world(), L)
 
 
 if __name__ == "__main__":
