@@ -1,5 +1,6 @@
 #include "app/app.h"
 
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <thread>
@@ -14,18 +15,48 @@
 #include "state/build_settings.h"
 #include "state/keys.h"
 
+namespace {
+
+/// The thread that makes the game's shared sounds and pictures, once per process.
+struct ContentThread {
+    std::thread thread;
+    std::atomic<bool> done{false};
+    ~ContentThread() {
+        if (thread.joinable()) thread.join();
+    }
+};
+
+ContentThread& TheContentThread() {
+    static ContentThread content;
+    return content;
+}
+
+}  // namespace
+
+bool ContentReady() {
+    ContentThread& c = TheContentThread();
+    return !c.thread.joinable() || c.done;
+}
+
 App::App(const Options& options) : options_(options) {
     // The game's sounds and interface pictures are made once, while the first scene opens; the
     // boot screen's own pictures first, while the window opens.
-    prewarm_ = std::thread([] {
-        frontend::BackdropPicture();
-        frontend::BootSprites();
-        ui::SharedSounds();
-        ui::SharedSprites();
-        ui::SharedMissionSprites();
-        SharedDailyPanelSprites();
-    });
+    ContentThread& content = TheContentThread();
+    if (!content.thread.joinable())
+        content.thread = std::thread([&content] {
+            frontend::BackdropPicture();
+            frontend::BootSprites();
+            ui::SharedSounds();
+            ui::SharedSprites();
+            ui::SharedMissionSprites();
+            SharedDailyPanelSprites();
+            content.done = true;
+        });
     if (!options_.logFile.empty()) console_.OpenLogFile(options_.logFile);
+    if (!options_.frameTimes.empty()) {
+        frameTimes_.open(options_.frameTimes, std::ios::trunc);
+        if (!frameTimes_) console_.Log("farshot: cannot write the frame times to " + options_.frameTimes);
+    }
     console_.EchoToStdout(options_.console);
 
     fs::HostSettings host;
@@ -100,8 +131,8 @@ App::App(const Options& options) : options_(options) {
 }
 
 App::~App() {
+    // Content still being made is not waited for here: what it makes outlives every App.
     if (engine_) engine_->Shutdown();
-    if (prewarm_.joinable()) prewarm_.join();
 }
 
 fs::Renderer& App::renderer() {
@@ -112,6 +143,7 @@ fs::Renderer& App::renderer() {
 bool App::Screenshot(const std::string& path, std::string& error) { return renderer().SaveScreenshot(path, error); }
 
 void App::Frame(int64_t ns) {
+    const auto start = std::chrono::steady_clock::now();
     fs::Input& input = host_->input();
     input.BeginFrame();
     for (fs::Key k : pendingKeys_) input.TapKey(k);
@@ -137,6 +169,11 @@ void App::Frame(int64_t ns) {
     if (window_) {
         window_->FollowInterface(interface_, input);
         window_->Present();
+    }
+    if (frameTimes_.is_open()) {
+        const auto end = std::chrono::steady_clock::now();
+        frameTimes_ << std::chrono::duration_cast<std::chrono::nanoseconds>(end.time_since_epoch()).count() << ' '
+                    << std::chrono::duration_cast<std::chrono::microseconds>(end - start).count() << '\n';
     }
 }
 

@@ -2,10 +2,10 @@
 // One running game: its services, its engine and its scenes, made from the command line.
 
 #include <cstdint>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "app/options.h"
@@ -17,6 +17,10 @@
 #include "platform/render/renderer.h"
 #include "platform/ui/interface.h"
 #include "platform/window/window.h"
+
+/// True once the game's shared sounds and pictures are all made (their thread has ended); until
+/// then a process that is done leaves with std::quick_exit rather than wait for them.
+bool ContentReady();
 
 class App {
 public:
@@ -70,5 +74,5 @@ private:
     void Frame(int64_t ns);
     int64_t frameNs_ = 25'000'000;
     bool ok_ = false;
-    std::thread prewarm_;
+    std::ofstream frameTimes_;  ///< --frame-times, when asked for
 };

@@ -1,6 +1,8 @@
 // farshot: the command line, then one of the runners.
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -99,6 +101,16 @@ int RunWindowed(App& app, const std::string& scriptText) {
 
 }  // namespace
 
+/// Ends the process with `status`. Content still being made on its own thread is not waited for:
+/// everything that keeps the player's data has been closed by now.
+[[noreturn]] void Leave(int status) {
+    std::cout.flush();
+    std::cerr.flush();
+    std::fflush(nullptr);
+    if (ContentReady()) std::exit(status);
+    std::quick_exit(status);
+}
+
 int main(int argc, char** argv) {
     std::string error;
     auto options = ParseOptions(std::vector<std::string>(argv + 1, argv + argc), error);
@@ -125,12 +137,17 @@ int main(int argc, char** argv) {
         }
         scriptText = std::move(*text);
     }
-    if (!options->autoplay.empty()) return RunBot(*options);
-    App app(*options);
-    if (!app.ok()) {
-        for (const std::string& line : app.console().History()) std::cerr << line << '\n';
-        return 2;
+    if (!options->autoplay.empty()) Leave(RunBot(*options));
+    int status = 0;
+    {
+        App app(*options);
+        if (!app.ok()) {
+            for (const std::string& line : app.console().History()) std::cerr << line << '\n';
+            status = 2;
+        } else {
+            status = options->headless || options->offscreen ? RunFixedTime(app, scriptText)
+                                                             : RunWindowed(app, scriptText);
+        }
     }
-    if (options->headless || options->offscreen) return RunFixedTime(app, scriptText);
-    return RunWindowed(app, scriptText);
+    Leave(status);
 }

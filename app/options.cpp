@@ -153,6 +153,8 @@ Data and logs:
   --assets DIR          read the game's own files (the town, the missions' set-ups) from DIR
                         instead of the folder beside the program (level designers' copies)
   --console             also print console lines on standard output
+  --frame-times FILE    write one line a frame: when it was shown (the system's monotonic
+                        clock, ns) and how long it took (us), for finding hitches
   --offline             behave as if the device had no network (no adverts, no links)
   --online              behave as if the network answered every request, without asking it
                         (the connectivity probe succeeds: the banners and the store links)
@@ -235,7 +237,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             ok = v && ParseSize(*v, o.width, o.height);
             need = "WIDTHxHEIGHT";
         } else if (a == "--data-dir" || a == "--log" || a == "--script" || a == "--screenshot" || a == "--event-log" ||
-                   a == "--assets") {
+                   a == "--assets" || a == "--frame-times") {
             auto v = next();
             ok = v.has_value() && !v->empty();
             if (ok)
@@ -244,6 +246,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                  : a == "--script"    ? o.script
                  : a == "--event-log" ? o.eventLog
                  : a == "--assets"    ? o.assetDir
+                 : a == "--frame-times" ? o.frameTimes
                                       : o.screenshot) = *v;
             need = "a path";
         } else if (a == "--level") {

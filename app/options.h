@@ -52,6 +52,8 @@ struct Options {
     AutoplayStrategy strategy = AutoplayStrategy::Kill;
     /// --event-log: where the bot writes what it saw happen (empty = nowhere).
     std::string eventLog;
+    /// --frame-times: where each frame's length is written, one line a frame (empty = nowhere).
+    std::string frameTimes;
     /// --assets: the folder the game's own files are read from (empty = beside the program).
     std::string assetDir;
     /// --clock: the local time the game's clock starts at, then runs with the frames (empty = the

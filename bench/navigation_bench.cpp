@@ -43,6 +43,7 @@ void BM_BakeTownNavMesh(benchmark::State& state) {
     settings.cellSize = state.range(0) / 100.0f;
     settings.tileSize = static_cast<int>(state.range(1));
     settings.partition = static_cast<fs::NavPartition>(state.range(2));
+    settings.reuseEarlierBake = false;  // the bake itself, every time
     int polygons = 0;
     for (auto _ : state) {
         const fs::NavMeshBuildResult r = fs::BakeNavMesh(game.scene(), settings);

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <mutex>
+#include <tuple>
 
 #include "content/humanoid_local.h"
 #include "content/humanoid_parts.h"
@@ -336,6 +339,24 @@ Mesh ItemMesh(HeldItem item) {
     return m;
 }
 
+fs::MeshRef SharedPieceMesh(int j, const HumanoidDef& def) {
+    static std::mutex mutex;
+    static std::map<std::tuple<int, Role, int>, fs::MeshRef> made;
+    const std::lock_guard lock(mutex);
+    fs::MeshRef& m = made[{j, def.role, def.variant}];
+    if (!m) m = Share(PieceMesh(j, def));
+    return m;
+}
+
+fs::MeshRef SharedItemMesh(HeldItem item) {
+    static std::mutex mutex;
+    static std::map<HeldItem, fs::MeshRef> made;
+    const std::lock_guard lock(mutex);
+    fs::MeshRef& m = made[item];
+    if (!m) m = Share(ItemMesh(item));
+    return m;
+}
+
 fs::ColliderDef PieceCollider(int j, const char* tag) {
     fs::ColliderDef d;
     d.tag = tag;
@@ -380,7 +401,7 @@ fs::Object& BuildHumanoid(fs::Scene& scene, const HumanoidDef& def, fs::Object* 
         const rig::Bone& b = rig::Bones[j];
         fs::Object& o = scene.Create(b.name, b.parent < 0 ? &root : joints[b.parent]);
         o.SetLocalPosition(b.offset);
-        o.Add<fs::MeshRenderer>(Share(parts::PieceMesh(j, def)), parts::BodyMaterial());
+        o.Add<fs::MeshRenderer>(parts::SharedPieceMesh(j, def), parts::BodyMaterial());
         if (def.colliders && parts::HasCollider(j)) {
             const char* tag = def.pedestrian ? "pedestrian" : (j == rig::Head ? "head" : "body");
             o.Add<fs::Collider>(parts::PieceCollider(j, tag));
@@ -392,7 +413,7 @@ fs::Object& BuildHumanoid(fs::Scene& scene, const HumanoidDef& def, fs::Object* 
         fs::Object& item = scene.Create(HeldItemName, joints[rig::HandR]);
         item.SetLocalPosition({0, -0.08f, 0});
         item.SetLocalRotation(rig::HeldItemTurn());
-        item.Add<fs::MeshRenderer>(Share(parts::ItemMesh(def.item)), parts::BodyMaterial());
+        item.Add<fs::MeshRenderer>(parts::SharedItemMesh(def.item), parts::BodyMaterial());
     }
     fs::Animation& anim = root.Add<fs::Animation>();
     for (const fs::AnimationClipRef& c : HumanoidClips()) anim.AddClip(c);

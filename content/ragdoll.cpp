@@ -96,7 +96,7 @@ fs::Object& BuildRagdoll(fs::Scene& scene, const RagdollDef& def) {
             o = &scene.Create(b.name, objects[b.parent]);
             o->SetLocalPosition(b.offset);
         }
-        o->Add<fs::MeshRenderer>(Share(parts::PieceMesh(j, def.look)), parts::BodyMaterial());
+        o->Add<fs::MeshRenderer>(parts::SharedPieceMesh(j, def.look), parts::BodyMaterial());
         objects[j] = o;
     }
     for (int j = 0; j < rig::Count; ++j) {

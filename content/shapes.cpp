@@ -20,9 +20,28 @@ void Tri(Mesh& m, Vec3 a, Vec3 b, Vec3 c, Color32 col) {
     m.indices.insert(m.indices.end(), {base, base + 1, base + 2});
 }
 
+Vec3 FaceNormal(Vec3 a, Vec3 b, Vec3 c) {
+    const Vec3 n = glm::cross(b - a, c - a);
+    const float len = glm::length(n);
+    return len > 1e-12f ? n / len : Vec3(0, 1, 0);
+}
+
 void Quad(Mesh& m, Vec3 a, Vec3 b, Vec3 c, Vec3 d, Color32 col) {
-    Tri(m, a, b, c, col);
-    Tri(m, a, c, d, col);
+    // A flat quad shares its corners between its two triangles: a third fewer vertices to keep
+    // and to shade. A bent one keeps a normal per triangle.
+    const Vec3 n = FaceNormal(a, b, c);
+    if (glm::dot(n, FaceNormal(a, c, d)) < 1 - 1e-6f) {
+        Tri(m, a, b, c, col);
+        Tri(m, a, c, d, col);
+        return;
+    }
+    const auto base = static_cast<uint32_t>(m.positions.size());
+    for (const Vec3& p : {a, b, c, d}) {
+        m.positions.push_back(p);
+        m.normals.push_back(n);
+        m.colors.push_back(col);
+    }
+    m.indices.insert(m.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
 }
 
 Vec3 Ring(float radius, float angle, float y) { return {radius * std::cos(angle), y, radius * std::sin(angle)}; }
@@ -159,13 +178,17 @@ Mesh Plane(float sizeX, float sizeZ, Color32 color) {
 
 void Append(Mesh& into, const Mesh& part, Vec3 offset, fs::Quat rotation) {
     const auto base = static_cast<uint32_t>(into.positions.size());
+    // The bounds grow by the new corners only: a building is hundreds of appends.
+    if (base == 0 && !part.positions.empty()) into.boundsMin = into.boundsMax = rotation * part.positions[0] + offset;
     for (size_t i = 0; i < part.positions.size(); ++i) {
-        into.positions.push_back(rotation * part.positions[i] + offset);
+        const Vec3 p = rotation * part.positions[i] + offset;
+        into.positions.push_back(p);
         into.normals.push_back(rotation * part.normals[i]);
         into.colors.push_back(part.colors[i]);
+        into.boundsMin = glm::min(into.boundsMin, p);
+        into.boundsMax = glm::max(into.boundsMax, p);
     }
     for (uint32_t idx : part.indices) into.indices.push_back(base + idx);
-    into.ComputeBounds();
 }
 
 fs::MeshRef Share(Mesh mesh) { return std::make_shared<const Mesh>(std::move(mesh)); }

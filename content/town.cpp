@@ -13,10 +13,33 @@ struct Dice : DetailDice {
     explicit Dice(uint32_t seed) : DetailDice(seed, 12345u) {}
 };
 
+/// A flat rectangle of `w` by `h` centred at `at`, facing +Z turned by `r`.
+void FrontQuad(Mesh& m, float w, float h, Vec3 at, Quat r, Color32 c) {
+    Mesh q;
+    q.name = "quad";
+    const float x = w * 0.5f, y = h * 0.5f;
+    for (const Vec3& p : {Vec3(-x, -y, 0), Vec3(x, -y, 0), Vec3(x, y, 0), Vec3(-x, y, 0)}) {
+        q.positions.push_back(p);
+        q.normals.push_back({0, 0, 1});
+        q.colors.push_back(c);
+    }
+    q.indices = {0, 1, 2, 0, 2, 3};
+    Append(m, q, at, r);
+}
+
+/// A pane or frame `size` big centred at `at` standing proud of a wall: a box, or for a far view
+/// only its front face (its sides are too thin to see from afar).
+void Pane(Mesh& m, Vec3 size, Vec3 at, Quat r, Color32 c, bool far) {
+    if (far)
+        FrontQuad(m, size.x, size.y, at + r * Vec3(0, 0, size.z * 0.5f), r, c);
+    else
+        Append(m, Box(size, c), at, r);
+}
+
 /// Window rows on one face of a box of size `size`: `facing` is the face's outward axis in the
 /// building's frame (+Z, -Z, +X, -X).
 void Windows(Mesh& m, Vec3 size, Vec3 facing, int floors, float floorHeight, float groundFloor, Dice& dice,
-             BuildingStyle style) {
+             BuildingStyle style, bool far) {
     const bool alongX = std::abs(facing.z) > 0.5f;
     const float span = alongX ? size.x : size.z;
     const float depth = alongX ? size.z : size.x;
@@ -32,8 +55,8 @@ void Windows(Mesh& m, Vec3 size, Vec3 facing, int floors, float floorHeight, flo
             const Color32 glass = lit ? palette::WindowLit : Shade(palette::Window, 0.9f + 0.2f * dice.Unit());
             // Frame and glass stand a hand's width proud of the wall, so they catch the sun.
             const Vec3 at = turn * Vec3(u, y, depth * 0.5f + 0.06f);
-            Append(m, Box({w + 0.24f, h + 0.24f, 0.08f}, palette::Frame), at + Vec3(0, h * 0.5f, 0), turn);
-            Append(m, Box({w, h, 0.1f}, glass), turn * Vec3(u, y + h * 0.5f, depth * 0.5f + 0.1f), turn);
+            Pane(m, {w + 0.24f, h + 0.24f, 0.08f}, at + Vec3(0, h * 0.5f, 0), turn, palette::Frame, far);
+            Pane(m, {w, h, 0.1f}, turn * Vec3(u, y + h * 0.5f, depth * 0.5f + 0.1f), turn, glass, far);
             if (style == BuildingStyle::Apartment && f > 0 && dice.Unit() < 0.25f) {
                 // A small balcony slab.
                 Append(m, Box({w + 0.8f, 0.15f, 0.9f}, palette::Concrete), turn * Vec3(u, y - 0.15f, depth * 0.5f + 0.45f),
@@ -73,7 +96,7 @@ BuildingStyle BuildingStyleFromName(std::string_view name) {
     return BuildingStyle::Apartment;
 }
 
-Mesh Building(BuildingStyle style, Vec3 size, int colour, uint32_t seed) {
+Mesh Building(BuildingStyle style, Vec3 size, int colour, uint32_t seed, bool far) {
     Dice dice(seed);
     Mesh m;
     m.name = "building";
@@ -120,14 +143,15 @@ Mesh Building(BuildingStyle style, Vec3 size, int colour, uint32_t seed) {
         AddBox(m, {std::min(6.0f, size.x * 0.4f), std::min(5.0f, size.y * 0.6f), 0.15f}, {0, 0, size.z * 0.5f + 0.05f},
                Shade(palette::Steel, 0.8f));
         for (float x = -size.x * 0.5f + 2; x < size.x * 0.5f - 1.5f; x += 3)
-            AddBox(m, {1.6f, 0.8f, 0.1f}, {x, size.y - 1.6f, size.z * 0.5f + 0.06f}, palette::Window);
+            Pane(m, {1.6f, 0.8f, 0.1f}, {x, size.y - 1.6f + 0.4f, size.z * 0.5f + 0.06f}, Yaw(0), palette::Window, far);
         for (float x = -size.x * 0.5f + 2; x < size.x * 0.5f - 1.5f; x += 3)
-            AddBox(m, {1.6f, 0.8f, 0.1f}, {x, size.y - 1.6f, -size.z * 0.5f - 0.06f}, palette::Window);
+            Pane(m, {1.6f, 0.8f, 0.1f}, {x, size.y - 1.6f + 0.4f, -size.z * 0.5f - 0.06f},
+                 far ? Yaw(180) : Quat(1, 0, 0, 0), palette::Window, far);
     } else {
         const int upper = style == BuildingStyle::Shop ? floors - 1 : floors;
         const float start = style == BuildingStyle::Shop ? groundFloor + floorHeight : groundFloor;
         for (Vec3 face : {Vec3(0, 0, 1), Vec3(0, 0, -1), Vec3(1, 0, 0), Vec3(-1, 0, 0)})
-            Windows(m, size, face, upper, floorHeight, start, dice, style);
+            Windows(m, size, face, upper, floorHeight, start, dice, style, far);
         if (style == BuildingStyle::Shop) {
             // A shop front: wide glass, an awning in a bright colour.
             const Color32 awning = palette::CarPaint(dice.Int(7));
@@ -405,12 +429,64 @@ Mesh HillMesh(float radius, float height, bool far, uint32_t seed) {
     return m;
 }
 
-Mesh Ground(float size, Color32 colour) {
+Mesh Ground(float size, Color32 colour, const std::vector<GroundArea>& covered) {
     Mesh m = Box({size, 0.2f, size}, colour);
     for (auto& p : m.positions) p.y -= 0.1f;
     m.ComputeBounds();
     m.name = "ground";
-    return m;
+    if (covered.empty()) return m;
+    // The top (the box's fifth face) becomes a grid cut along every covered area's edges, less
+    // the cells inside one. Neighbouring cells share their corners exactly: no cracks.
+    constexpr float Margin = 0.5f;
+    const float h = size * 0.5f;
+    std::vector<float> xs{-h, h}, zs{-h, h};
+    std::vector<GroundArea> holes;
+    for (const GroundArea& a : covered) {
+        const GroundArea in{std::max(a.minX + Margin, -h), std::max(a.minZ + Margin, -h), std::min(a.maxX - Margin, h),
+                            std::min(a.maxZ - Margin, h)};
+        if (in.maxX <= in.minX || in.maxZ <= in.minZ) continue;
+        holes.push_back(in);
+        xs.insert(xs.end(), {in.minX, in.maxX});
+        zs.insert(zs.end(), {in.minZ, in.maxZ});
+    }
+    if (holes.empty()) return m;
+    for (auto* v : {&xs, &zs}) {
+        std::sort(v->begin(), v->end());
+        v->erase(std::unique(v->begin(), v->end()), v->end());
+    }
+    Mesh top;
+    top.name = "ground";
+    for (size_t j = 0; j + 1 < zs.size(); ++j)
+        for (size_t i = 0; i + 1 < xs.size(); ++i) {
+            const float cx = (xs[i] + xs[i + 1]) * 0.5f, cz = (zs[j] + zs[j + 1]) * 0.5f;
+            const bool hidden = std::any_of(holes.begin(), holes.end(), [&](const GroundArea& a) {
+                return cx > a.minX && cx < a.maxX && cz > a.minZ && cz < a.maxZ;
+            });
+            if (hidden) continue;
+            const auto base = static_cast<uint32_t>(top.positions.size());
+            // Counter-clockwise seen from above, as the box's own top.
+            for (const Vec3& p : {Vec3(xs[i], 0, zs[j]), Vec3(xs[i], 0, zs[j + 1]), Vec3(xs[i + 1], 0, zs[j + 1]),
+                                  Vec3(xs[i + 1], 0, zs[j])}) {
+                top.positions.push_back(p);
+                top.normals.push_back({0, 1, 0});
+                top.colors.push_back(colour);
+            }
+            top.indices.insert(top.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+        }
+    // The box without its top (faces -Z, +Z, -X, +X, then +Y, then -Y; four corners each).
+    Mesh rest;
+    rest.name = "ground";
+    for (int face : {0, 1, 2, 3, 5})
+        for (int k = 0; k < 4; ++k) {
+            rest.positions.push_back(m.positions[face * 4 + k]);
+            rest.normals.push_back(m.normals[face * 4 + k]);
+            rest.colors.push_back(m.colors[face * 4 + k]);
+        }
+    for (uint32_t f = 0; f < 5; ++f)
+        for (uint32_t k : {0u, 1u, 2u, 0u, 2u, 3u}) rest.indices.push_back(f * 4 + k);
+    rest.ComputeBounds();
+    Append(rest, top, Vec3(0));
+    return rest;
 }
 
 }  // namespace content

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "content/shapes.h"
 
@@ -48,7 +49,11 @@ BuildingStyle BuildingStyleFromName(std::string_view name);
 
 /// A building of `size` (width X, height Y, depth Z) with window rows on its four sides, a roof
 /// ledge (snipers lie behind it), a door on the +Z... front side; `seed` varies the details.
-Mesh Building(BuildingStyle style, Vec3 size, int colour, uint32_t seed);
+/// `far`: the same building for a distant view, its window frames and panes flat faces instead of
+/// boxes (their sides, a tenth of a unit deep, are too thin to see from afar).
+Mesh Building(BuildingStyle style, Vec3 size, int colour, uint32_t seed, bool far = false);
+/// How deep the parts are that the far building leaves out, units.
+inline constexpr float BuildingFarDetail = 0.1f;
 /// A stretch of road `length` long (along Z) and `width` wide, with kerbs, sidewalks and markings.
 Mesh Street(float length, float width, float sidewalk);
 /// A crossing square of road.
@@ -80,7 +85,13 @@ Mesh Tree(float height, uint32_t seed);
 Mesh Crate();
 /// A hill on the horizon.
 Mesh HillMesh(float radius, float height, bool far, uint32_t seed);
-/// A plain square of ground.
-Mesh Ground(float size, Color32 colour);
+/// A rectangle on the ground, in a piece's own x and z.
+struct GroundArea {
+    float minX = 0, minZ = 0, maxX = 0, maxZ = 0;
+};
+/// A plain square of ground, 0.2 deep with its top at y = 0. Its top leaves out `covered`
+/// (shrunk by a margin, so no seam can show): what lies on top there hides it anyway, and a
+/// software rasteriser pays for every hidden pixel it has to test.
+Mesh Ground(float size, Color32 colour, const std::vector<GroundArea>& covered = {});
 
 }  // namespace content

@@ -198,8 +198,11 @@ void StageNavigation(fs::Scene& s) {
     nav.cellHeight = 0.2f;
     nav.agentRadius = 0.4f;
     nav.tileSize = 128;
-    fs::NavMeshBuildResult r = fs::BakeNavMesh(s, nav);
-    if (!r.ok) s.engine().services().console.Warning("mission scene", "no navigation mesh: " + r.error);
+    // Baked on a thread of its own while the loading screen goes on (the first time in a run;
+    // later openings reuse that bake); the scene waits for it, if need be, when it takes over.
+    fs::BakeNavMeshInBackground(s, nav, [&s](const fs::NavMeshBuildResult& r) {
+        if (!r.ok) s.engine().services().console.Warning("mission scene", "no navigation mesh: " + r.error);
+    });
 }
 
 // --- stage 3: the sniper ----------------------------------------------------------------------------------
@@ -611,13 +614,18 @@ void StageMissions(fs::Scene& s) {
     fs::Object& scripts = s.Create("missionScripts");
     b.completion = scripts.Add<MissionCompletionScript>();
     fs::Object& levels = s.Create("levels");
+    const int playing = s.engine().services().prefs.Get(keys::currentmission);
     for (int n = 1; n <= 30; ++n) {
         std::optional<MissionSetup>& m = b.read[static_cast<size_t>(n)];
-        if (!m) {
-            // A set-up that cannot be read shows nothing rather than something broken.
+        if (!m || n != playing) {
+            // Only the mission being played is built (the others would wait hidden for the whole
+            // visit, costing their opening and every frame's walk over the scene); a set-up that
+            // cannot be read shows nothing rather than something broken. The controller's list
+            // keeps every mission's place.
             fs::Object& empty = s.Create("mission" + std::to_string(n) + "Setup", &levels);
             empty.Hide();
             b.levels.push_back(empty);
+            if (m) b.setups.push_back(std::move(*m));
             continue;
         }
         const LevelParts level = BuildLevel(s, levels, *m, b.completion.get());

@@ -103,8 +103,11 @@ void StageNavigation(fs::Scene& s) {
     nav.cellHeight = 0.2f;
     nav.agentRadius = 0.4f;
     nav.tileSize = 128;
-    fs::NavMeshBuildResult r = fs::BakeNavMesh(s, nav);
-    if (!r.ok) s.engine().services().console.Warning("region level", "no navigation mesh: " + r.error);
+    // Baked on a thread of its own while the loading screen goes on (the first time in a run;
+    // later openings reuse that bake); the scene waits for it, if need be, when it takes over.
+    fs::BakeNavMeshInBackground(s, nav, [&s](const fs::NavMeshBuildResult& r) {
+        if (!r.ok) s.engine().services().console.Warning("region level", "no navigation mesh: " + r.error);
+    });
 }
 
 // --- stage 3: the sniper -------------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #include "scenes/world_layout.h"
 
+#include <cmath>
 #include <map>
 #include <mutex>
 
@@ -77,7 +78,8 @@ struct Builder {
         } else if (solid == Solid::Mesh) {
             o.Add<fs::Collider>(fs::ColliderDef{.shape = fs::MeshShape{mesh}});
         }
-        o.Add<fs::MeshRenderer>(std::move(mesh), material);
+        // The town stays where it is built: the renderer merges it and skips what a view cannot see.
+        o.Add<fs::MeshRenderer>(std::move(mesh), material).isStatic = true;
         return o;
     }
 };
@@ -200,6 +202,33 @@ WorldInfo BuildWorld(fs::Scene& scene, const std::string& asset, const std::stri
         return *it;
     };
 
+    // What covers the ground from above (higher ground, streets running along an axis): the
+    // ground's top leaves it out, so the hidden ground is never drawn.
+    struct Cover {
+        fs::Vec3 min, max;  // top at max.y
+    };
+    std::vector<Cover> covers;
+    for (const json& g : list("ground")) {
+        const fs::Vec3 p = g.is_object() && g.contains("at") && g["at"].is_array() && g["at"].size() == 3 && g["at"][0].is_number() &&
+                                   g["at"][1].is_number() && g["at"][2].is_number()
+                               ? fs::Vec3(g["at"][0].get<float>(), g["at"][1].get<float>(), g["at"][2].get<float>())
+                               : fs::Vec3(NAN);
+        const float h = g.is_object() && g.value("size", 100.0f) > 0 ? g.value("size", 100.0f) * 0.5f : NAN;
+        if (std::isfinite(p.x + p.y + p.z + h)) covers.push_back({p - fs::Vec3(h, 0, h), p + fs::Vec3(h, 0, h)});
+    }
+    for (const json& st : list("streets")) {
+        if (!st.is_object() || !st.contains("from") || !st.contains("to")) continue;
+        const json &f = st["from"], &t = st["to"];
+        if (!f.is_array() || !t.is_array() || f.size() != 2 || t.size() != 2 || !f[0].is_number() || !f[1].is_number() ||
+            !t[0].is_number() || !t[1].is_number())
+            continue;
+        const float half = st.value("width", 10.0f) * 0.5f + st.value("sidewalk", 3.0f);
+        const float x0 = f[0].get<float>(), z0 = f[1].get<float>(), x1 = t[0].get<float>(), z1 = t[1].get<float>();
+        if (z0 == z1)
+            covers.push_back({{std::min(x0, x1), 0.1f, z0 - half}, {std::max(x0, x1), 0.1f, z0 + half}});
+        else if (x0 == x1)
+            covers.push_back({{x0 - half, 0.1f, std::min(z0, z1)}, {x0 + half, 0.1f, std::max(z0, z1)}});
+    }
     for (size_t i = 0; i < list("ground").size(); ++i) {
         const json& g = list("ground")[i];
         const std::string at = "ground[" + std::to_string(i) + "]";
@@ -211,8 +240,15 @@ WorldInfo BuildWorld(fs::Scene& scene, const std::string& asset, const std::stri
                               : colour == "gravel" ? fs::Color32{128, 120, 108, 255}
                               : colour == "ash"    ? fs::Color32{92, 88, 82, 255}
                                                    : content::palette::Grass;
-        b.Place("ground", b.cache.Get("ground" + colour + std::to_string(size), [&] { return content::Ground(size, c); }),
-                *pos, 0);
+        std::vector<content::GroundArea> covered;
+        std::string key = "ground" + colour + std::to_string(size);
+        for (const Cover& cv : covers)
+            if (cv.max.y > pos->y) {
+                covered.push_back({cv.min.x - pos->x, cv.min.z - pos->z, cv.max.x - pos->x, cv.max.z - pos->z});
+                key += ":" + std::to_string(covered.back().minX) + "," + std::to_string(covered.back().minZ) + "," +
+                       std::to_string(covered.back().maxX) + "," + std::to_string(covered.back().maxZ);
+            }
+        b.Place("ground", b.cache.Get(key, [&] { return content::Ground(size, c, covered); }), *pos, 0);
     }
     for (size_t i = 0; i < list("streets").size(); ++i) {
         const json& s = list("streets")[i];
@@ -252,8 +288,13 @@ WorldInfo BuildWorld(fs::Scene& scene, const std::string& asset, const std::stri
         // parapet rather than inside a box round the whole building.
         const std::string solid = b.r.String(bl, at, "solid", "bounds");
         if (solid != "bounds" && solid != "mesh") b.r.Fail(at + ".solid", "expected bounds or mesh, not \"" + solid + "\"");
-        b.Place("building", b.cache.Get(key, [&] { return content::Building(style, *size, colour, seed); }), *pos,
-                b.Num(bl, "yaw", 0, at, ranges::Angle), solid == "mesh" ? Builder::Solid::Mesh : Builder::Solid::Bounds);
+        fs::Object& o = b.Place("building", b.cache.Get(key, [&] { return content::Building(style, *size, colour, seed); }),
+                                *pos, b.Num(bl, "yaw", 0, at, ranges::Angle),
+                                solid == "mesh" ? Builder::Solid::Mesh : Builder::Solid::Bounds);
+        // Far off, the windows are drawn as flat faces: the same outline, a fraction of the triangles.
+        o.Get<fs::MeshRenderer>()->far = {
+            b.cache.Get(key + ":far", [&] { return content::Building(style, *size, colour, seed, true); }),
+            content::BuildingFarDetail};
     }
     for (size_t i = 0; i < list("props").size(); ++i) {
         const json& p = list("props")[i];

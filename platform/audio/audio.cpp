@@ -67,6 +67,7 @@ bool Audio::IsPlaying(VoiceId id) const {
 }
 
 void Audio::Update(double realSeconds) {
+    if (opening_) FollowOpening();
     if (!device_) {
         pendingFrames_ += std::max(0.0, realSeconds) * SampleRate;
         const int frames = static_cast<int>(pendingFrames_);

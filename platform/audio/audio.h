@@ -53,6 +53,10 @@ public:
     /// Opens the sound device (SDL2). When it cannot be opened it says so in one console line
     /// and mixes into memory: the game goes on silent.
     static std::unique_ptr<Audio> OpenDevice(Console& console);
+    /// The same, without holding up the game: the device is opened on a thread of its own from
+    /// the first Update (after the first frame is shown), and takes over the mix at the Update
+    /// after it opened. Until then sounds play on, silently, as in memory.
+    static std::unique_ptr<Audio> OpenDeviceInBackground(Console& console);
     /// Mixes into memory only (headless, offscreen, tests); keeps at least the last `keepSeconds`
     /// of output (and at most a quarter more).
     static std::unique_ptr<Audio> OpenMemory(Console& console, double keepSeconds = 30);
@@ -97,9 +101,17 @@ public:
 
 private:
     explicit Audio(Console& console);
+    /// Opens an SDL device fed by `mixer`, paused; 0 with `message` saying why when it cannot.
+    static uint32_t OpenSdlDevice(Mixer& mixer, std::string& description, std::string& message);
+    /// Starts the background opening, or takes the device over once it has opened.
+    void FollowOpening();
+    void CloseDevice(uint32_t device);
+
     Console& console_;
     std::unique_ptr<Mixer> mixer_;
     uint32_t device_ = 0;
+    struct Opening;  // the background opening, while there is one
+    std::unique_ptr<Opening> opening_;
     std::string description_;
     bool paused_ = false;
     float volume_ = 1;

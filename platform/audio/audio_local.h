@@ -1,7 +1,10 @@
 #pragma once
 // The mixer, private to the audio service.
 
+#include <atomic>
 #include <cstdint>
+#include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/audio/audio.h"
@@ -44,6 +47,15 @@ private:
     std::vector<Voice> voices_;
     bool paused_ = false;
     float master_ = 1, masterGain_ = 1;
+};
+
+/// The device being opened on a thread of its own (Audio::OpenDeviceInBackground).
+struct Audio::Opening {
+    std::thread thread;
+    std::atomic<bool> done{false};
+    bool started = false;
+    uint32_t device = 0;           ///< 0 when it could not be opened
+    std::string description, message;
 };
 
 }  // namespace fs

@@ -168,6 +168,15 @@ void Scene::NotifyComponent(Component& c) {
     c.OnActiveChanged(now);
 }
 
+void Scene::FinishStageWork() {
+    // A finish may leave more work (a stage's work that starts another): each round takes what is there.
+    while (!stageWork_.empty()) {
+        std::vector<std::function<void()>> work;
+        work.swap(stageWork_);
+        for (auto& finish : work) finish();
+    }
+}
+
 void Scene::EndBuild() {
     if (--buildDepth_ > 0) return;
     buildDepth_ = 0;

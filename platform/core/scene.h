@@ -113,6 +113,13 @@ public:
     void EndBuild();
     bool building() const { return buildDepth_ > 0; }
 
+    /// Work a build stage left running on another thread (a navigation bake): `finish` waits for
+    /// it and puts it in place, on the game's thread, when the scene takes over (or at the end of a
+    /// build done at once). Later stages must not need what it makes.
+    void AwaitBeforeTakingOver(std::function<void()> finish) { stageWork_.push_back(std::move(finish)); }
+    /// Puts the pending stage work in place, waiting for what is not done yet.
+    void FinishStageWork();
+
     // --- the frame (driven by the engine) ---------------------------------------------------------
     void RunStarts();
     void RunFixedStep();
@@ -187,6 +194,7 @@ private:
     };
     std::vector<DelayedDestroy> delayed_;
     int buildDepth_ = 0;
+    std::vector<std::function<void()>> stageWork_;
     /// Scenes this one made objects in during its build; their Awakes wait for our EndBuild.
     std::vector<Scene*> heldBuilds_;
     uint64_t transformEpoch_ = 0;

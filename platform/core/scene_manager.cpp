@@ -69,8 +69,10 @@ void SceneManager::LoadFirst(int number) {
 std::unique_ptr<Scene> SceneManager::Build(const SceneDefinition& def, bool all) {
     auto scene = std::make_unique<Scene>(engine_, def.number, def.name);
     scene->BeginBuild();
-    if (all)
+    if (all) {
         for (const auto& stage : def.stages) stage(*scene);
+        scene->FinishStageWork();
+    }
     return scene;
 }
 
@@ -95,11 +97,22 @@ void SceneManager::ApplyPendingSwitch() {
     auto& load = loads_.front();
     const SceneDefinition* def = Find(load->number_);
     if (load->stagesDone_ < def->stages.size() || !load->allowSceneActivation) return;
+    // Work a stage left running on another thread is put in place now, waited for if it is not
+    // done yet: the scene takes over on the same frame however fast that thread was, so a run
+    // plays the same way on any machine.
+    load->staging_->FinishStageWork();
     std::shared_ptr<AsyncLoad> done = load;
     loads_.pop_front();
     SwitchTo(std::move(done->staging_));
     done->progress_ = 1.0f;
     done->done_ = true;
+}
+
+Scene* SceneManager::waiting() const {
+    if (loads_.empty()) return nullptr;
+    const auto& load = loads_.front();
+    const SceneDefinition* def = Find(load->number_);
+    return def && load->staging_ && load->stagesDone_ >= def->stages.size() ? load->staging_.get() : nullptr;
 }
 
 void SceneManager::AdvanceLoads() {

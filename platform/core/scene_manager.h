@@ -74,6 +74,9 @@ public:
     const std::string& activeName() const { return active_->name(); }
     /// True while a background load is in progress.
     bool loading() const { return !loads_.empty(); }
+    /// The scene a background load has built to its last stage, waiting to take over; null when
+    /// there is none (a renderer gets it ready to be drawn meanwhile).
+    Scene* waiting() const;
 
     // --- "in the loaded scenes": the active scene, then the kept one ------------------------------
     Object* FindWithTag(std::string_view tag) const;

@@ -37,7 +37,8 @@ ServiceHost::ServiceHost(HostSettings settings, Clock& clock, Console& console)
     ads_ = std::make_unique<ads::Service>(settings.ads, services_->mainThread, console);
     services_->ads = ads_.get();
     if (settings.soundDevice) {
-        audio_ = Audio::OpenDevice(console);
+        // Opening the device can take a tenth of a second: it must not hold up the first frame.
+        audio_ = Audio::OpenDeviceInBackground(console);
     } else {
         audio_ = Audio::OpenMemory(console, settings.soundKeepSeconds);
         console.Log("audio: driver none, mixing into memory (fixed-time run)");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 
 #include "platform/console/console.h"
 #include "platform/core/engine.h"
@@ -101,15 +102,19 @@ void Navigation::Shutdown() {
 
 bool Navigation::hasMesh() const { return world_->mesh != nullptr; }
 
-NavMeshBuildResult Navigation::Bake(const NavMeshBuildSettings& settings) {
+void Navigation::DropMesh() {
     NavWorld& w = *world_;
     for (NavMeshAgent* a : w.agents) w.RemoveFromCrowd(*a);
     w.crowd.reset();
     w.query.reset();
     w.mesh.reset();
+}
+
+NavMeshBuildResult Navigation::TakeMesh(NavMeshBuildResult r) {
+    NavWorld& w = *world_;
     Console& console = scene_.engine().services().console;
-    NavMeshBuildResult r = BuildNavMesh(scene_, settings, w);
     if (!r.ok) {
+        w.mesh.reset();
         console.Log("navigation: " + scene_.name() + ": no navigation mesh (" + r.error + ")");
         return r;
     }
@@ -126,14 +131,46 @@ NavMeshBuildResult Navigation::Bake(const NavMeshBuildSettings& settings) {
         return r;
     }
     console.Log("navigation: " + scene_.name() + ": " + std::to_string(r.polygons) + " polygons in " +
-                std::to_string(r.tiles) + " tiles");
+                std::to_string(r.tiles) + " tiles" + (r.reused ? ", as baked before" : ""));
     for (NavMeshAgent* a : w.agents)
         if (a->active_) w.AddToCrowd(*a, console);
     return r;
 }
 
+NavMeshBuildResult Navigation::Bake(const NavMeshBuildSettings& settings) {
+    DropMesh();
+    return TakeMesh(BuildNavMesh(scene_, settings, *world_));
+}
+
+void Navigation::BakeInBackground(const NavMeshBuildSettings& settings,
+                                  std::function<void(const NavMeshBuildResult&)> done) {
+    DropMesh();
+    std::shared_ptr<NavBakeWork> work = GatherNavBake(scene_, settings);
+    auto finish = [this, work, done = std::move(done)] {
+        const NavMeshBuildResult r = TakeMesh(InstallNavBake(*work, *world_));
+        if (done) done(r);
+    };
+    if (!scene_.building() || !NavBakeNeedsRun(*work)) {
+        RunNavBake(*work);
+        finish();
+        return;
+    }
+    // The tiles are made on their own thread while the later stages build; the future is shared so
+    // that the scene's work can be copied, and the scene waits for that thread if it is dropped first.
+    std::shared_future<void> baking = std::async(std::launch::async, [work] { RunNavBake(*work); }).share();
+    scene_.AwaitBeforeTakingOver([baking, finish] {
+        baking.wait();
+        finish();
+    });
+}
+
 NavMeshBuildResult BakeNavMesh(Scene& scene, const NavMeshBuildSettings& settings) {
     return scene.System<Navigation>().Bake(settings);
+}
+
+void BakeNavMeshInBackground(Scene& scene, const NavMeshBuildSettings& settings,
+                             std::function<void(const NavMeshBuildResult&)> done) {
+    scene.System<Navigation>().BakeInBackground(settings, std::move(done));
 }
 
 SceneStage NavMeshBakeStage(NavMeshBuildSettings settings) {

@@ -5,6 +5,7 @@
 #include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
 
+#include <memory>
 #include <vector>
 
 #include "platform/nav/navigation.h"
@@ -43,5 +44,15 @@ struct NavWorld {
 
 /// Builds the tiles of a mesh from the scene's colliders (recast_bake.cpp).
 NavMeshBuildResult BuildNavMesh(Scene& scene, const NavMeshBuildSettings& settings, NavWorld& into);
+
+/// The same in three steps, so that the middle one can run on another thread: the scene's
+/// colliders read (on the game's thread), the tiles made (anywhere: it touches no scene), the mesh
+/// put in place.
+struct NavBakeWork;
+std::shared_ptr<NavBakeWork> GatherNavBake(Scene& scene, const NavMeshBuildSettings& settings);
+/// False when the tiles are known already (an earlier bake reused) or nothing can be baked.
+bool NavBakeNeedsRun(const NavBakeWork& work);
+void RunNavBake(NavBakeWork& work);
+NavMeshBuildResult InstallNavBake(const NavBakeWork& work, NavWorld& into);
 
 }  // namespace fs

@@ -10,6 +10,7 @@
 // the timed routines, by the scaled frame time: a game-time scale of 0 holds them where they are.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -43,18 +44,27 @@ struct NavMeshBuildSettings {
     float detailSampleDistance = 0;
     NavPartition partition = NavPartition::Monotone;
     uint32_t layerMask = ~0u;    ///< colliders on these layers take part
+    /// A bake of the same geometry with the same settings made earlier in this process is
+    /// reused (a copy of its tiles) instead of baked again.
+    bool reuseEarlierBake = true;
 };
 
 struct NavMeshBuildResult {
     bool ok = false;
     int tiles = 0;     ///< tiles with walkable ground
     int polygons = 0;
+    bool reused = false;  ///< the tiles of an earlier bake of the same ground and settings were taken
     std::string error; ///< why nothing was baked
 };
 
 /// Bakes the navigation mesh of `scene` (a stage of the scene builder), replacing any earlier one;
 /// agents already there are put back on the new mesh.
 NavMeshBuildResult BakeNavMesh(Scene& scene, const NavMeshBuildSettings& settings = {});
+/// The same bake for a build stage, on a thread of its own: the scene's colliders are read now, and
+/// the mesh is put in place (with `done` told how it went) before the scene's next stage runs,
+/// which waits for it while the loading screen goes on. Outside a build it bakes at once.
+void BakeNavMeshInBackground(Scene& scene, const NavMeshBuildSettings& settings,
+                             std::function<void(const NavMeshBuildResult&)> done = {});
 /// The bake as a build stage: `def.stages.push_back(NavMeshBakeStage({.cellSize = 0.4f}))`, after
 /// the stage that builds the scenery.
 SceneStage NavMeshBakeStage(NavMeshBuildSettings settings = {});
@@ -78,6 +88,8 @@ public:
     ~Navigation() override;
 
     NavMeshBuildResult Bake(const NavMeshBuildSettings& settings);
+    /// BakeNavMeshInBackground.
+    void BakeInBackground(const NavMeshBuildSettings& settings, std::function<void(const NavMeshBuildResult&)> done);
     bool hasMesh() const;
 
     /// The nearest mesh point within `maxDistance` of `source` on an area in `areaMask`; false,
@@ -93,6 +105,10 @@ public:
 
 private:
     friend class NavMeshAgent;
+    /// Takes the agents off the old mesh and drops it, before a bake.
+    void DropMesh();
+    /// Sets the query and crowd up on a baked mesh and puts the agents back on it.
+    NavMeshBuildResult TakeMesh(NavMeshBuildResult r);
     Scene& scene_;
     std::unique_ptr<NavWorld> world_;
 };

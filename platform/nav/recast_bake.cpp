@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <variant>
 
@@ -284,6 +287,99 @@ TileData BuildTile(rcContext& ctx, const Geometry& g, const rcConfig& base, NavP
     return out;
 }
 
+/// A bake depends only on what it sees and how it is asked: the same town with the same settings
+/// is baked once per process (every mission opens the same town) and its tiles copied after.
+struct BakeKey {
+    uint64_t a = 0, b = 0;  // two independent hashes of the geometry and the settings
+    bool operator==(const BakeKey&) const = default;
+};
+
+struct Hasher {
+    uint64_t a = 14695981039346656037ull, b = 0x9e3779b97f4a7c15ull;
+    void Bytes(const void* data, size_t n) {
+        const auto* p = static_cast<const unsigned char*>(data);
+        for (size_t i = 0; i < n; ++i) {
+            a = (a ^ p[i]) * 1099511628211ull;
+            b = (b ^ p[i]) * 0x100000001b3ull + (b >> 29);
+        }
+    }
+    template <class T>
+    void Vector(const std::vector<T>& v) {
+        const size_t n = v.size();
+        Bytes(&n, sizeof n);
+        if (n) Bytes(v.data(), n * sizeof(T));
+    }
+};
+
+BakeKey KeyOf(const Geometry& g, const NavMeshBuildSettings& s) {
+    Hasher h;
+    h.Vector(g.verts);
+    h.Vector(g.tris);
+    for (const Geometry::Column& c : g.columns) {
+        h.Bytes(c.corner, sizeof c.corner);
+        h.Bytes(&c.bottom, sizeof c.bottom);
+        h.Bytes(&c.top, sizeof c.top);
+        h.Bytes(&c.topWalkable, sizeof c.topWalkable);
+    }
+    h.Bytes(&g.bmin, sizeof g.bmin);
+    h.Bytes(&g.bmax, sizeof g.bmax);
+    const float numbers[] = {s.cellSize, s.cellHeight, s.agentRadius, s.agentHeight, s.agentMaxClimb, s.agentMaxSlope,
+                             s.detailSampleDistance};
+    h.Bytes(numbers, sizeof numbers);
+    const int whole[] = {s.tileSize, static_cast<int>(s.partition)};
+    h.Bytes(whole, sizeof whole);
+    return {h.a, h.b};
+}
+
+struct CachedBake {
+    BakeKey key;
+    dtNavMeshParams params{};
+    std::vector<std::vector<unsigned char>> tiles;
+    NavMeshBuildResult result;
+};
+
+/// The last few bakes of this process (tests bake many small scenes; the game one town).
+class BakeCache {
+public:
+    static BakeCache& Shared() {
+        static BakeCache cache;
+        return cache;
+    }
+    std::shared_ptr<const CachedBake> Find(const BakeKey& key) {
+        std::lock_guard lock(mutex_);
+        for (const auto& c : bakes_)
+            if (c->key == key) return c;
+        return nullptr;
+    }
+    void Put(std::shared_ptr<const CachedBake> bake) {
+        std::lock_guard lock(mutex_);
+        for (const auto& c : bakes_)
+            if (c->key == bake->key) return;
+        if (bakes_.size() >= 4) bakes_.erase(bakes_.begin());
+        bakes_.push_back(std::move(bake));
+    }
+
+private:
+    std::mutex mutex_;
+    std::vector<std::shared_ptr<const CachedBake>> bakes_;
+};
+
+/// A mesh made from a bake's tiles (each copied: the mesh frees its own).
+std::unique_ptr<dtNavMesh, NavMeshDeleter> MeshFrom(const CachedBake& bake) {
+    std::unique_ptr<dtNavMesh, NavMeshDeleter> mesh(dtAllocNavMesh());
+    if (!mesh || dtStatusFailed(mesh->init(&bake.params))) return nullptr;
+    for (const auto& t : bake.tiles) {
+        auto* data = static_cast<unsigned char*>(dtAlloc(static_cast<int>(t.size()), DT_ALLOC_PERM));
+        if (!data) return nullptr;
+        std::memcpy(data, t.data(), t.size());
+        if (dtStatusFailed(mesh->addTile(data, static_cast<int>(t.size()), DT_TILE_FREE_DATA, 0, nullptr))) {
+            dtFree(data);
+            return nullptr;
+        }
+    }
+    return mesh;
+}
+
 unsigned NextPow2(unsigned v) {
     unsigned p = 1;
     while (p < v) p <<= 1;
@@ -298,17 +394,44 @@ unsigned Log2(unsigned v) {
 
 }  // namespace
 
-NavMeshBuildResult BuildNavMesh(Scene& scene, const NavMeshBuildSettings& s, NavWorld& into) {
-    NavMeshBuildResult result;
-    const Geometry g = Gather(scene, s);
+/// One bake: what the scene gave it, read on the game's thread; then its tiles, made on any.
+struct NavBakeWork {
+    Geometry g;
+    NavMeshBuildSettings s;
+    BakeKey key;
+    NavMeshBuildResult failed;               ///< why nothing is baked (when `bake` stays empty)
+    std::shared_ptr<const CachedBake> bake;  ///< the tiles, reused or made
+    bool reused = false;                     ///< found from an earlier bake
+};
+
+std::shared_ptr<NavBakeWork> GatherNavBake(Scene& scene, const NavMeshBuildSettings& s) {
+    auto w = std::make_shared<NavBakeWork>();
+    w->s = s;
+    w->g = Gather(scene, s);
+    const Geometry& g = w->g;
     if ((g.triangleCount() == 0 && g.columns.empty()) || g.bmin.x >= g.bmax.x || g.bmin.z >= g.bmax.z) {
-        result.error = "no static colliders to walk on";
-        return result;
+        w->failed.error = "no static colliders to walk on";
+        return w;
     }
     if (!(s.cellSize > 0) || !(s.cellHeight > 0) || s.tileSize < 16) {
-        result.error = "the cell size, cell height and tile size must be positive (tiles of 16 cells at least)";
-        return result;
+        w->failed.error = "the cell size, cell height and tile size must be positive (tiles of 16 cells at least)";
+        return w;
     }
+    w->key = KeyOf(g, s);
+    if (s.reuseEarlierBake) w->bake = BakeCache::Shared().Find(w->key);
+    w->reused = w->bake != nullptr;
+    return w;
+}
+
+bool NavBakeNeedsRun(const NavBakeWork& w) { return !w.bake && w.failed.error.empty(); }
+
+void RunNavBake(NavBakeWork& w) {
+    if (!NavBakeNeedsRun(w)) return;
+    const Geometry& g = w.g;
+    const NavMeshBuildSettings& s = w.s;
+    NavMeshBuildResult& result = w.failed;
+    auto bake = std::make_shared<CachedBake>();
+    bake->key = w.key;
 
     rcConfig cfg{};
     cfg.cs = s.cellSize;
@@ -338,21 +461,16 @@ NavMeshBuildResult BuildNavMesh(Scene& scene, const NavMeshBuildSettings& s, Nav
     // A 32-bit polygon reference holds the tile, the polygon and at least 10 bits of salt.
     if (tileBits > 14) {
         result.error = "the area needs " + std::to_string(tilesX * tilesZ) + " tiles; make the tiles bigger";
-        return result;
+        return;
     }
     const unsigned polyBits = 22 - tileBits;
 
-    dtNavMeshParams params{};
+    dtNavMeshParams& params = bake->params;
     rcVcopy(params.orig, cfg.bmin);
     params.tileWidth = static_cast<float>(s.tileSize) * cfg.cs;
     params.tileHeight = static_cast<float>(s.tileSize) * cfg.cs;
     params.maxTiles = static_cast<int>(1u << tileBits);
     params.maxPolys = static_cast<int>(1u << polyBits);
-    std::unique_ptr<dtNavMesh, NavMeshDeleter> mesh(dtAllocNavMesh());
-    if (!mesh || dtStatusFailed(mesh->init(&params))) {
-        result.error = "the navigation mesh could not be set up";
-        return result;
-    }
 
     rcContext ctx(false);
     for (int tz = 0; tz < tilesZ; ++tz) {
@@ -361,26 +479,46 @@ NavMeshBuildResult BuildNavMesh(Scene& scene, const NavMeshBuildSettings& s, Nav
             TileData t = BuildTile(ctx, g, cfg, s.partition, tx, tz, error);
             if (!error.empty()) {
                 result.error = error;
-                return result;
+                return;
             }
             if (!t.data) continue;
-            if (t.polygons > params.maxPolys ||
-                dtStatusFailed(mesh->addTile(t.data, t.size, DT_TILE_FREE_DATA, 0, nullptr))) {
-                dtFree(t.data);
+            bake->tiles.emplace_back(t.data, t.data + t.size);
+            dtFree(t.data);
+            if (t.polygons > params.maxPolys) {
                 result.error = "a tile did not fit the mesh";
-                return result;
+                return;
             }
-            ++result.tiles;
-            result.polygons += t.polygons;
+            ++bake->result.tiles;
+            bake->result.polygons += t.polygons;
         }
     }
-    if (result.tiles == 0) {
+    if (bake->result.tiles == 0) {
         result.error = "nothing walkable (every surface too steep, too low or inside an obstacle)";
-        return result;
+        return;
+    }
+    bake->result.ok = true;
+    w.bake = bake;
+    BakeCache::Shared().Put(std::move(bake));
+}
+
+NavMeshBuildResult InstallNavBake(const NavBakeWork& w, NavWorld& into) {
+    if (!w.bake) return w.failed;
+    auto mesh = MeshFrom(*w.bake);
+    if (!mesh) {
+        NavMeshBuildResult r;
+        r.error = "a tile did not fit the mesh";
+        return r;
     }
     into.mesh = std::move(mesh);
-    result.ok = true;
-    return result;
+    NavMeshBuildResult r = w.bake->result;
+    r.reused = w.reused;
+    return r;
+}
+
+NavMeshBuildResult BuildNavMesh(Scene& scene, const NavMeshBuildSettings& s, NavWorld& into) {
+    const auto work = GatherNavBake(scene, s);
+    RunNavBake(*work);
+    return InstallNavBake(*work, into);
 }
 
 }  // namespace fs

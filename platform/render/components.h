@@ -8,6 +8,12 @@
 
 namespace fs {
 
+/// A plainer mesh for distant views (window frames as flat faces instead of boxes).
+struct MeshLod {
+    MeshRef mesh;      ///< null: none
+    float detail = 0;  ///< units: how big the largest part is that this mesh leaves out
+};
+
 /// Draws a mesh at its object's world transform while the object is effectively shown.
 class MeshRenderer : public Component {
 public:
@@ -16,7 +22,16 @@ public:
     MeshRef mesh;
     MaterialRef material;
     bool castShadows = true;
+    /// Stays put (the town's buildings and streets): the renderer merges such pieces into a few
+    /// large buffers and skips what a view cannot see. Moving one, or changing its mesh or
+    /// material, merges them all again, so leave it off for anything that moves.
+    bool isStatic = false;
+    /// Drawn instead of `mesh` where what it leaves out would cover less than half a pixel.
+    MeshLod far;
 };
+
+/// Pixels the far mesh's missing detail may cover before the renderer draws the full mesh.
+inline constexpr float LodPixels = 0.5f;
 
 /// A camera. Several may exist in a scene; the shown camera with the highest depth draws the world.
 class Camera : public Component {

@@ -1,6 +1,8 @@
 #include "platform/render/frame_view.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "platform/core/engine.h"
 #include "platform/core/scene.h"
@@ -68,9 +70,9 @@ void CollectFrame(Engine& engine, float aspect, FrameView& out) {
         const Object& o = c.object();
         return c.enabled() && o.activeInHierarchy() && cam.DrawsLayer(o.layer());
     };
-    std::vector<MeshRenderer*> meshes;
-    std::vector<TrailRenderer*> trails;
-    std::vector<ParticleBurst*> bursts;
+    std::vector<MeshRenderer*>& meshes = out.scratch.meshes;
+    std::vector<TrailRenderer*>& trails = out.scratch.trails;
+    std::vector<ParticleBurst*>& bursts = out.scratch.bursts;
     engine.scenes().ForEachLoaded([&](Scene& s) {
         meshes.clear();
         trails.clear();
@@ -86,7 +88,7 @@ void CollectFrame(Engine& engine, float aspect, FrameView& out) {
             const Vec3 centre = Vec3(m * Vec4((mesh.boundsMin + mesh.boundsMax) * 0.5f, 1));
             const Vec3 scale = o.lossyScale();
             const float radius = glm::length((mesh.boundsMax - mesh.boundsMin) * 0.5f * glm::abs(scale));
-            WorldDraw d{mr, &o, m, Distance(out.eye, centre), radius};
+            WorldDraw d{mr, &o, m, centre, Distance(out.eye, centre), radius};
             (mr->material && mr->material->transparent ? out.transparent : out.opaque).push_back(d);
         }
         for (TrailRenderer* tr : trails) {
@@ -103,11 +105,23 @@ void CollectFrame(Engine& engine, float aspect, FrameView& out) {
     // Near to far for solid things, so hidden pixels are not shaded; far to near for
     // see-through ones, so nearer glass and glow covers farther.
     // A solid thing's far side decides: the ground, which reaches everywhere, comes last.
-    std::stable_sort(out.opaque.begin(), out.opaque.end(), [](const WorldDraw& a, const WorldDraw& b) {
-        return a.distance + a.radius < b.distance + b.radius;
-    });
-    std::stable_sort(out.transparent.begin(), out.transparent.end(),
-                     [](const WorldDraw& a, const WorldDraw& b) { return a.distance > b.distance; });
+    // Sorted by key and place (so equal keys keep their order), then moved once: a draw is too
+    // large to be moved about by the sort itself.
+    auto sort = [&out](std::vector<WorldDraw>& list, auto key) {
+        auto& order = out.scratch.order;
+        order.clear();
+        for (uint32_t i = 0; i < list.size(); ++i) {
+            const float k = key(list[i]);
+            order.emplace_back(std::isnan(k) ? std::numeric_limits<float>::infinity() : k, i);  // a lost object goes last
+        }
+        std::sort(order.begin(), order.end());
+        auto& sorted = out.scratch.draws;
+        sorted.clear();
+        for (const auto& [k, i] : order) sorted.push_back(list[i]);
+        list.swap(sorted);
+    };
+    sort(out.opaque, [](const WorldDraw& d) { return d.distance + d.radius; });
+    sort(out.transparent, [](const WorldDraw& d) { return -d.distance; });
 }
 
 }  // namespace fs

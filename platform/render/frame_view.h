@@ -20,6 +20,7 @@ struct WorldDraw {
     const MeshRenderer* renderer = nullptr;
     const Object* object = nullptr;
     Mat4 model{1};
+    Vec3 centre{0};      ///< the middle of its mesh in the world
     float distance = 0;  ///< from the eye to the middle of its mesh, units
     float radius = 0;    ///< of the mesh's bounds, units
 };
@@ -38,6 +39,14 @@ struct FrameView {
     Vec3 sunDirection{0, -1, 0};
     Color sunColor{1, 1, 1, 1};
     double time = 0;  ///< game time the effects are evaluated at
+    /// Kept from frame to frame so that collecting one allocates nothing.
+    struct Scratch {
+        std::vector<std::pair<float, uint32_t>> order;
+        std::vector<WorldDraw> draws;
+        std::vector<MeshRenderer*> meshes;
+        std::vector<TrailRenderer*> trails;
+        std::vector<ParticleBurst*> bursts;
+    } scratch;
 };
 
 /// Picks the camera and the things it draws, for a picture of `aspect` (width / height). Lays

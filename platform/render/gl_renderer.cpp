@@ -15,6 +15,7 @@
 
 #include "platform/console/console.h"
 #include "platform/render/gl_local.h"
+#include "platform/render/static_batch.h"
 #include "platform/ui/font.h"
 #include "platform/ui/interface.h"
 #include "platform/ui/ui_draw.h"
@@ -22,12 +23,18 @@
 namespace fs {
 namespace {
 
-// Faces are flat, so the light is the same across a face: it is worked out per vertex, and a
-// pixel only adds the fog of its own distance (cheap, which a software rasteriser needs).
+// Faces are flat, so the light is the same across a face: it is worked out per vertex and not
+// interpolated (flat). The fog is worked out per vertex too and only its one value interpolated: a
+// software rasteriser pays for every value interpolated across a face, and for every square root,
+// per pixel; the fog starts far beyond the faces the eye stands among, so a face's corners tell it
+// well enough.
+// The merged scenery (STATIC_WORLD) comes already placed in the world; everything else is placed
+// per instance.
 const char* WorldVS = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
+#ifndef STATIC_WORLD
 layout(location = 3) in vec4 iModel0;  // per instance: the model matrix's columns
 layout(location = 4) in vec4 iModel1;
 layout(location = 5) in vec4 iModel2;
@@ -35,6 +42,7 @@ layout(location = 6) in vec4 iModel3;
 layout(location = 7) in vec3 iNormal0;  // and the normal matrix's
 layout(location = 8) in vec3 iNormal1;
 layout(location = 9) in vec3 iNormal2;
+#endif
 uniform mat4 uViewProj;
 uniform vec4 uColor;
 uniform vec3 uEmissive;
@@ -43,13 +51,21 @@ uniform vec3 uSunDir;
 uniform vec3 uSunColor;
 uniform vec3 uAmbSky;
 uniform vec3 uAmbGround;
-out vec3 vWorld;
-out vec4 vColor;
+uniform vec3 uEye;
+uniform vec3 uFog;  // start, 1 / (end - start), on
+out float vFog;
+flat out vec4 vColor;
 void main() {
+#ifdef STATIC_WORLD
+    vec4 w = vec4(aPos, 1.0);
+    vec3 n = aNormal;
+#else
     mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
     vec4 w = model * vec4(aPos, 1.0);
-    vWorld = w.xyz;
     vec3 n = normalize(mat3(iNormal0, iNormal1, iNormal2) * aNormal);
+#endif
+    float f = clamp((length(w.xyz - uEye) - uFog.x) * uFog.y, 0.0, 1.0);
+    vFog = f * (2.0 - f) * uFog.z;
     vec3 base = aColor.rgb * uColor.rgb;
     float sun = max(dot(n, -uSunDir), 0.0);
     vec3 ambient = mix(uAmbGround, uAmbSky, n.y * 0.5 + 0.5);
@@ -60,17 +76,12 @@ void main() {
 )";
 
 const char* WorldFS = R"(
-in vec3 vWorld;
-in vec4 vColor;
-uniform vec3 uEye;
+in float vFog;
+flat in vec4 vColor;
 uniform vec3 uFogColor;
-uniform vec3 uFog;  // start, end, on
 out vec4 outColor;
 void main() {
-    float d = length(vWorld - uEye);
-    float f = clamp((d - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
-    f = f * (2.0 - f) * uFog.z;
-    outColor = vec4(mix(vColor.rgb, uFogColor, f), vColor.a);
+    outColor = vec4(mix(vColor.rgb, uFogColor, vFog), vColor.a);
 }
 )";
 
@@ -132,17 +143,21 @@ void main() {
 }
 )";
 
+// Three kinds of interface batch, each with its own program so that a pixel pays only for what
+// it needs: plain colour (UI_SOLID, no texture read), letters (UI_GLYPHS: the texture's red
+// channel is their coverage) and pictures.
 const char* UiVS = R"(
 layout(location = 0) in vec2 aPos;
 layout(location = 1) in vec2 aUV;
 layout(location = 2) in vec4 aColor;
 uniform vec2 uScreen;
+uniform float uDepth;  // 0, or -1 for the hiders laid into the depth before the world
 out vec2 vUV;
 out vec4 vColor;
 void main() {
     vUV = aUV;
     vColor = aColor;
-    gl_Position = vec4(aPos.x / uScreen.x * 2.0 - 1.0, 1.0 - aPos.y / uScreen.y * 2.0, 0.0, 1.0);
+    gl_Position = vec4(aPos.x / uScreen.x * 2.0 - 1.0, 1.0 - aPos.y / uScreen.y * 2.0, uDepth, 1.0);
 }
 )";
 
@@ -150,11 +165,15 @@ const char* UiFS = R"(
 in vec2 vUV;
 in vec4 vColor;
 uniform sampler2D uTex;
-uniform float uCoverage;  // 1: the texture's red channel is the letters' coverage
 out vec4 outColor;
 void main() {
-    vec4 t = texture(uTex, vUV);
-    outColor = uCoverage > 0.5 ? vec4(vColor.rgb, vColor.a * t.r) : vColor * t;
+#if defined(UI_SOLID)
+    outColor = vColor;
+#elif defined(UI_GLYPHS)
+    outColor = vec4(vColor.rgb, vColor.a * texture(uTex, vUV).r);
+#else
+    outColor = vColor * texture(uTex, vUV);
+#endif
 }
 )";
 
@@ -219,13 +238,29 @@ public:
     }
 
 private:
-    bool Compile(Program& p, const char* vs, const char* fs, const char* name, std::string& error);
+    bool Compile(Program& p, const char* vs, const char* fs, const char* name, std::string& error,
+                 const char* defines = "");
     void EnsureTargets(int samples);
     void DrawSky(const FrameView& v);
     void DrawSun(const FrameView& v);
-    void DrawWorld(const FrameView& v, const std::vector<WorldDraw>& list);
+    void SetWorldUniforms(Program& p, const FrameView& v);
+    void SetMaterial(Program& p, const Material* m);
+    /// Draws `list` (near to far); `group`: objects sharing a mesh and a material go together.
+    void DrawWorld(const FrameView& v, const std::vector<const WorldDraw*>& list, bool group);
+    /// Draws the merged scenery of `staticDraws_`, merging it again first when it changed.
+    void DrawStatic(const FrameView& v);
+    void RebuildStatic();
+    void ReleaseStatic();
+    /// Merges the scenery of a scene that waits to take over, on a frame that draws none (an
+    /// interface screen): the scene's first frame then draws it at once.
+    void PremergeStatic(const Scene& next);
+    /// Copies `bytes` into `buffer` (bound to `target`), growing it when it is too small.
+    static void Stream(GLenum target, GLuint buffer, size_t& capacity, const void* data, size_t bytes);
     void DrawEffects(const FrameView& v);
-    void DrawUi(const UiDrawList& list, size_t from, size_t to);
+    /// Draws batches [from, to); `hiders`: only the solid ones, into the depth and not the picture.
+    void DrawUi(const UiDrawList& list, size_t from, size_t to, bool hiders = false);
+    /// Sends the frame's interface (and any new letters) before anything is drawn.
+    void UploadUi();
     GpuMesh& Upload(const MeshRef& mesh);
     GLuint Texture(const SpriteRef& sprite);
     void PurgeCaches();
@@ -236,15 +271,38 @@ private:
     std::string header_;
     int width_ = 1280, height_ = 720;
     bool present_ = true;
-    Program world_, sky_, fx_, ui2d_;
+    Program world_, staticWorld_, sky_, fx_, ui2d_, uiSolid_, uiGlyphs_;
+    /// Sprites shown at about their own size read one level; smaller, they blend two of the
+    /// smaller levels (a software rasteriser pays several times as much for that).
+    GLuint plainSampler_ = 0, mipSampler_ = 0;
     GLuint emptyVao_ = 0;
     GLuint skyVao_ = 0, skyVbo_ = 0, skyEbo_ = 0;
     GLsizei skyCount_ = 0;
     static constexpr int SkyCols = 32, SkyRows = 18;
     GLuint instanceVbo_ = 0;
+    size_t instanceCapacity_ = 0;
     std::vector<Instance> instances_;
+    std::vector<size_t> order_, run_;
+    std::vector<std::pair<std::pair<const void*, const void*>, size_t>> runKeys_;
+    Frustum frustum_;
+    int64_t triangles_ = 0;  ///< sent this frame
+    float pixelsPerUnit_ = 1;  ///< pixels a unit covers one unit from the eye, this frame
+    std::vector<const MeshRef*> meshOf_;  ///< the mesh each draw of DrawWorld's list shows
+    std::vector<const WorldDraw*> staticDraws_, dynamicDraws_, transparentDraws_;
+    const Scene* premerged_ = nullptr;   ///< the waiting scene merged last (compared, never followed)
+    std::vector<WorldDraw> waitingDraws_;
+    StaticBatch static_;
+    struct GpuPart {
+        GLuint vao = 0, vbo = 0;
+    };
+    std::vector<GpuPart> staticGpu_;
+    GLuint staticEbo_ = 0;
+    size_t staticEboCapacity_ = 0;
+    std::vector<uint32_t> staticIndices_;
+    std::vector<StaticBatch::PartDraw> staticParts_;
     GLuint fxVao_ = 0, fxVbo_ = 0;
     GLuint uiVao_ = 0, uiVbo_ = 0, uiEbo_ = 0;
+    size_t uiVboCapacity_ = 0, uiEboCapacity_ = 0;
     GLuint white_ = 0, glyphs_ = 0;
     uint64_t glyphVersion_ = 0;
     // The picture: multisampled target (when samples > 0) resolved into a plain one.
@@ -268,8 +326,8 @@ GlRenderer::~GlRenderer() {
         glDeleteBuffers(1, &m.ebo);
     }
     for (auto& [k, t] : textures_) glDeleteTextures(1, &t.id);
-    GLuint bufs[] = {fxVbo_, uiVbo_, uiEbo_, instanceVbo_, skyVbo_, skyEbo_};
-    glDeleteBuffers(6, bufs);
+    GLuint bufs[] = {fxVbo_, uiVbo_, uiEbo_, instanceVbo_, skyVbo_, skyEbo_, staticEbo_};
+    glDeleteBuffers(7, bufs);
     GLuint vaos[] = {emptyVao_, fxVao_, uiVao_, skyVao_};
     glDeleteVertexArrays(4, vaos);
     GLuint texs[] = {white_, glyphs_};
@@ -278,14 +336,18 @@ GlRenderer::~GlRenderer() {
     glDeleteFramebuffers(1, &fbo_);
     GLuint rbs[] = {msColor_, msDepth_, color_, depth_};
     glDeleteRenderbuffers(4, rbs);
-    for (Program* p : {&world_, &sky_, &fx_, &ui2d_}) glDeleteProgram(p->id);
+    for (Program* p : {&world_, &staticWorld_, &sky_, &fx_, &ui2d_, &uiSolid_, &uiGlyphs_}) glDeleteProgram(p->id);
+    GLuint samplers[] = {plainSampler_, mipSampler_};
+    glDeleteSamplers(2, samplers);
+    ReleaseStatic();
 }
 
-bool GlRenderer::Compile(Program& p, const char* vs, const char* fs, const char* name, std::string& error) {
+bool GlRenderer::Compile(Program& p, const char* vs, const char* fs, const char* name, std::string& error,
+                         const char* defines) {
     auto stage = [&](GLenum type, const char* src) -> GLuint {
         GLuint s = glCreateShader(type);
-        const char* parts[] = {header_.c_str(), src};
-        glShaderSource(s, 2, parts, nullptr);
+        const char* parts[] = {header_.c_str(), defines, src};
+        glShaderSource(s, 3, parts, nullptr);
         glCompileShader(s);
         GLint ok = 0;
         glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
@@ -330,9 +392,22 @@ bool GlRenderer::Init(std::string& error) {
     header_ = desktop ? "#version 330 core\n" : "#version 300 es\nprecision highp float;\n";
     description_ = std::string(reinterpret_cast<const char*>(glGetString(GL_VERSION))) + ", " +
                    reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    if (!Compile(world_, WorldVS, WorldFS, "world", error) || !Compile(sky_, SkyVS, SkyFS, "sky", error) ||
-        !Compile(fx_, FxVS, FxFS, "effects", error) || !Compile(ui2d_, UiVS, UiFS, "interface", error))
+    if (!Compile(world_, WorldVS, WorldFS, "world", error) ||
+        !Compile(staticWorld_, WorldVS, WorldFS, "scenery", error, "#define STATIC_WORLD\n") ||
+        !Compile(sky_, SkyVS, SkyFS, "sky", error) ||
+        !Compile(fx_, FxVS, FxFS, "effects", error) || !Compile(ui2d_, UiVS, UiFS, "interface", error) ||
+        !Compile(uiSolid_, UiVS, UiFS, "interface colour", error, "#define UI_SOLID\n") ||
+        !Compile(uiGlyphs_, UiVS, UiFS, "interface letters", error, "#define UI_GLYPHS\n"))
         return false;
+    glGenSamplers(1, &plainSampler_);
+    glGenSamplers(1, &mipSampler_);
+    for (GLuint sm : {plainSampler_, mipSampler_}) {
+        glSamplerParameteri(sm, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glSamplerParameteri(sm, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glSamplerParameteri(sm, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    }
+    glSamplerParameteri(plainSampler_, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glSamplerParameteri(mipSampler_, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples_);
 
     glGenVertexArrays(1, &emptyVao_);
@@ -362,6 +437,7 @@ bool GlRenderer::Init(std::string& error) {
         glBindVertexArray(0);
     }
     glGenBuffers(1, &instanceVbo_);
+    glGenBuffers(1, &staticEbo_);
     glGenVertexArrays(1, &fxVao_);
     glGenBuffers(1, &fxVbo_);
     glBindVertexArray(fxVao_);
@@ -513,6 +589,7 @@ GLuint GlRenderer::Texture(const SpriteRef& sprite) {
 }
 
 void GlRenderer::PurgeCaches() {
+    if (!staticGpu_.empty() && !static_.alive()) ReleaseStatic();
     for (auto it = meshes_.begin(); it != meshes_.end();) {
         if (it->second.source.expired()) {
             glDeleteVertexArrays(1, &it->second.vao);
@@ -612,62 +689,86 @@ void GlRenderer::DrawSun(const FrameView& v) {
     glDepthMask(GL_TRUE);
 }
 
-void GlRenderer::DrawWorld(const FrameView& v, const std::vector<WorldDraw>& list) {
-    if (list.empty()) return;
+void GlRenderer::Stream(GLenum target, GLuint buffer, size_t& capacity, const void* data, size_t bytes) {
+    glBindBuffer(target, buffer);
+    if (bytes > capacity) {
+        capacity = std::max(bytes, capacity * 2);
+        glBufferData(target, static_cast<GLsizeiptr>(capacity), nullptr, GL_STREAM_DRAW);
+    }
+    if (bytes > 0) glBufferSubData(target, 0, static_cast<GLsizeiptr>(bytes), data);
+}
+
+void GlRenderer::SetWorldUniforms(Program& p, const FrameView& v) {
     const Lighting& l = v.lighting;
-    glUseProgram(world_.id);
+    glUseProgram(p.id);
     const Mat4 vp = v.projection * v.view;
-    glUniformMatrix4fv(world_["uViewProj"], 1, GL_FALSE, &vp[0][0]);
-    glUniform3fv(world_["uSunDir"], 1, &v.sunDirection[0]);
-    glUniform3f(world_["uSunColor"], v.sunColor.r, v.sunColor.g, v.sunColor.b);
-    glUniform3f(world_["uAmbSky"], l.ambientSky.r, l.ambientSky.g, l.ambientSky.b);
-    glUniform3f(world_["uAmbGround"], l.ambientGround.r, l.ambientGround.g, l.ambientGround.b);
-    glUniform3fv(world_["uEye"], 1, &v.eye[0]);
-    glUniform3f(world_["uFogColor"], l.fogColor.r, l.fogColor.g, l.fogColor.b);
-    glUniform3f(world_["uFog"], l.fogStart, l.fogEnd, l.fog ? 1.0f : 0.0f);
-    const GLint uColor = world_["uColor"], uEmissive = world_["uEmissive"], uLit = world_["uLit"];
+    glUniformMatrix4fv(p["uViewProj"], 1, GL_FALSE, &vp[0][0]);
+    glUniform3fv(p["uSunDir"], 1, &v.sunDirection[0]);
+    glUniform3f(p["uSunColor"], v.sunColor.r, v.sunColor.g, v.sunColor.b);
+    glUniform3f(p["uAmbSky"], l.ambientSky.r, l.ambientSky.g, l.ambientSky.b);
+    glUniform3f(p["uAmbGround"], l.ambientGround.r, l.ambientGround.g, l.ambientGround.b);
+    glUniform3fv(p["uEye"], 1, &v.eye[0]);
+    glUniform3f(p["uFogColor"], l.fogColor.r, l.fogColor.g, l.fogColor.b);
+    glUniform3f(p["uFog"], l.fogStart, 1.0f / std::max(l.fogEnd - l.fogStart, 0.001f), l.fog ? 1.0f : 0.0f);
+}
+
+void GlRenderer::SetMaterial(Program& p, const Material* m) {
+    const Color c = m ? m->color : Color{};
+    glUniform4f(p["uColor"], c.r, c.g, c.b, c.a);
+    const Color e = m ? m->emissive : Color{0, 0, 0, 0};
+    glUniform3f(p["uEmissive"], e.r * e.a, e.g * e.a, e.b * e.a);
+    glUniform1f(p["uLit"], !m || m->lit ? 1.0f : 0.0f);
+}
+
+void GlRenderer::DrawWorld(const FrameView& v, const std::vector<const WorldDraw*>& list, bool group) {
+    if (list.empty()) return;
+    SetWorldUniforms(world_, v);
     // Objects that share a mesh and a material are drawn together, one instance each: a drawing
     // call costs far more than a vertex, above all on a software rasteriser. Solid things keep
     // their near-to-far order between runs; see-through ones are drawn one by one, far to near.
-    instances_.clear();
-    instances_.reserve(list.size());
-    for (const WorldDraw& d : list) instances_.push_back({d.model, glm::transpose(glm::inverse(glm::mat3(d.model)))});
-    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
-    glBufferData(GL_ARRAY_BUFFER, instances_.size() * sizeof(Instance), instances_.data(), GL_STREAM_DRAW);
-    std::vector<size_t> order(list.size());
-    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
-    const bool group = !list.empty() && !(list[0].renderer->material && list[0].renderer->material->transparent);
+    const size_t n = list.size();
+    order_.resize(n);
+    meshOf_.resize(n);
+    for (size_t i = 0; i < n; ++i) {
+        order_[i] = i;
+        // The far mesh where what it leaves out would cover under LodPixels at the nearest point.
+        const MeshRenderer& r = *list[i]->renderer;
+        const float gap = std::max(0.0f, list[i]->distance - list[i]->radius);
+        meshOf_[i] = r.far.mesh && r.far.detail * pixelsPerUnit_ < LodPixels * gap ? &r.far.mesh : &r.mesh;
+    }
+    auto keyOf = [&](size_t k) {
+        return std::make_pair(static_cast<const void*>(meshOf_[k]->get()),
+                              static_cast<const void*>(list[k]->renderer->material.get()));
+    };
     if (group) {
         // Runs come in the order of their nearest member, so the near-to-far order survives.
-        std::map<std::pair<const void*, const void*>, size_t> runOf;
-        std::vector<size_t> run(list.size());
-        for (size_t k = 0; k < list.size(); ++k) {
-            const auto key = std::make_pair(static_cast<const void*>(list[k].renderer->mesh.get()),
-                                            static_cast<const void*>(list[k].renderer->material.get()));
-            run[k] = runOf.emplace(key, runOf.size()).first->second;
+        runKeys_.resize(n);
+        for (size_t k = 0; k < n; ++k) runKeys_[k] = {keyOf(k), k};
+        std::sort(runKeys_.begin(), runKeys_.end());
+        run_.resize(n);
+        for (size_t k = 0; k < n;) {
+            size_t j = k;
+            while (j < n && runKeys_[j].first == runKeys_[k].first) run_[runKeys_[j++].second] = runKeys_[k].second;
+            k = j;
         }
-        std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return run[a] < run[b]; });
+        std::stable_sort(order_.begin(), order_.end(), [&](size_t a, size_t b) { return run_[a] < run_[b]; });
     }
-    // Instances must be contiguous in the buffer for one call: upload them in drawing order.
-    std::vector<Instance> sorted(instances_.size());
-    for (size_t i = 0; i < order.size(); ++i) sorted[i] = instances_[order[i]];
-    glBufferData(GL_ARRAY_BUFFER, sorted.size() * sizeof(Instance), sorted.data(), GL_STREAM_DRAW);
+    // Instances must be contiguous in the buffer for one call: they are laid out in drawing order.
+    instances_.resize(n);
+    for (size_t i = 0; i < n; ++i) {
+        const Mat4& m = list[order_[i]]->model;
+        instances_[i] = {m, glm::transpose(glm::inverse(glm::mat3(m)))};
+    }
+    Stream(GL_ARRAY_BUFFER, instanceVbo_, instanceCapacity_, instances_.data(), n * sizeof(Instance));
     size_t i = 0;
-    while (i < order.size()) {
-        const WorldDraw& d = list[order[i]];
+    while (i < n) {
+        const WorldDraw& d = *list[order_[i]];
         size_t j = i + 1;
         if (group)
-            while (j < order.size() && list[order[j]].renderer->mesh == d.renderer->mesh &&
-                   list[order[j]].renderer->material == d.renderer->material)
-                ++j;
-        GpuMesh& g = Upload(d.renderer->mesh);
+            while (j < n && keyOf(order_[j]) == keyOf(order_[i])) ++j;
+        GpuMesh& g = Upload(*meshOf_[order_[i]]);
         if (g.count > 0) {
-            const Material* m = d.renderer->material.get();
-            const Color c = m ? m->color : Color{};
-            glUniform4f(uColor, c.r, c.g, c.b, c.a);
-            const Color e = m ? m->emissive : Color{0, 0, 0, 0};
-            glUniform3f(uEmissive, e.r * e.a, e.g * e.a, e.b * e.a);
-            glUniform1f(uLit, !m || m->lit ? 1.0f : 0.0f);
+            SetMaterial(world_, d.renderer->material.get());
             glBindVertexArray(g.vao);
             glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
             const size_t base = i * sizeof(Instance);
@@ -684,8 +785,85 @@ void GlRenderer::DrawWorld(const FrameView& v, const std::vector<WorldDraw>& lis
                 glVertexAttribDivisor(7 + k, 1);
             }
             glDrawElementsInstanced(GL_TRIANGLES, g.count, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(j - i));
+            triangles_ += static_cast<int64_t>(g.count / 3) * static_cast<int64_t>(j - i);
         }
         i = j;
+    }
+}
+
+void GlRenderer::ReleaseStatic() {
+    for (GpuPart& g : staticGpu_) {
+        glDeleteVertexArrays(1, &g.vao);
+        glDeleteBuffers(1, &g.vbo);
+    }
+    staticGpu_.clear();
+    static_.Clear();
+}
+
+void GlRenderer::RebuildStatic() {
+    ReleaseStatic();
+    for (const std::string& name : static_.Build(staticDraws_))
+        console_.Log("warning: mesh " + name + ": an index points past its vertices; it is not drawn");
+    for (StaticBatch::Part& part : static_.parts()) {
+        GpuPart g;
+        glGenVertexArrays(1, &g.vao);
+        glGenBuffers(1, &g.vbo);
+        glBindVertexArray(g.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(part.vertices.size() * sizeof(BatchVertex)),
+                     part.vertices.data(), GL_STATIC_DRAW);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(BatchVertex), reinterpret_cast<void*>(offsetof(BatchVertex, position)));
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(BatchVertex), reinterpret_cast<void*>(offsetof(BatchVertex, normal)));
+        glEnableVertexAttribArray(2);
+        glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(BatchVertex), reinterpret_cast<void*>(offsetof(BatchVertex, color)));
+        glBindVertexArray(0);
+        // The driver has its own copy now.
+        std::vector<BatchVertex>().swap(part.vertices);
+        staticGpu_.push_back(g);
+    }
+}
+
+void GlRenderer::PremergeStatic(const Scene& next) {
+    premerged_ = &next;
+    // Hidden pieces too: a mission shows its own only once it has started, and the merge must
+    // already hold whatever its first frame draws.
+    std::vector<MeshRenderer*> meshes;
+    next.FindAllOfType(meshes);
+    waitingDraws_.clear();
+    for (const MeshRenderer* mr : meshes) {
+        if (!mr->isStatic || !mr->enabled() || !mr->mesh || mr->mesh->indices.empty()) continue;
+        if (mr->material && mr->material->transparent) continue;
+        const Object& o = mr->object();
+        waitingDraws_.push_back(WorldDraw{mr, &o, o.worldMatrix(), Vec3(0), 0, 0});
+    }
+    if (waitingDraws_.empty()) return;
+    staticDraws_.clear();
+    for (const WorldDraw& d : waitingDraws_) staticDraws_.push_back(&d);
+    RebuildStatic();
+    staticDraws_.clear();
+    waitingDraws_.clear();
+}
+
+void GlRenderer::DrawStatic(const FrameView& v) {
+    if (staticDraws_.empty()) return;
+    bool current = staticGpu_.size() == static_.parts().size() && !staticGpu_.empty();
+    for (size_t k = 0; current && k < staticDraws_.size(); ++k) current = static_.Holds(*staticDraws_[k]);
+    if (!current) RebuildStatic();
+    staticIndices_.clear();
+    static_.Collect(staticDraws_, frustum_, v.eye, pixelsPerUnit_, staticIndices_, staticParts_);
+    if (staticIndices_.empty()) return;
+    SetWorldUniforms(staticWorld_, v);
+    glBindVertexArray(staticGpu_[staticParts_.front().part].vao);
+    Stream(GL_ELEMENT_ARRAY_BUFFER, staticEbo_, staticEboCapacity_, staticIndices_.data(), staticIndices_.size() * 4);
+    for (const StaticBatch::PartDraw& pd : staticParts_) {
+        SetMaterial(staticWorld_, static_.parts()[pd.part].material.get());
+        glBindVertexArray(staticGpu_[pd.part].vao);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, staticEbo_);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(pd.indexCount), GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(pd.firstIndex * 4));
+        triangles_ += static_cast<int64_t>(pd.indexCount / 3);
     }
 }
 
@@ -755,21 +933,33 @@ void GlRenderer::DrawEffects(const FrameView& v) {
     glDepthMask(GL_TRUE);
 }
 
-void GlRenderer::DrawUi(const UiDrawList& list, size_t from, size_t to) {
+void GlRenderer::DrawUi(const UiDrawList& list, size_t from, size_t to, bool hiders) {
     if (from >= to) return;
-    glUseProgram(ui2d_.id);
-    glUniform2f(ui2d_["uScreen"], static_cast<float>(width_), static_cast<float>(height_));
-    glUniform1i(ui2d_["uTex"], 0);
-    const GLint uCoverage = ui2d_["uCoverage"];
-    glDisable(GL_DEPTH_TEST);
-    glDepthMask(GL_FALSE);
-    glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    for (Program* p : {&ui2d_, &uiSolid_, &uiGlyphs_}) {
+        glUseProgram(p->id);
+        glUniform2f((*p)["uScreen"], static_cast<float>(width_), static_cast<float>(height_));
+        glUniform1i((*p)["uTex"], 0);
+        glUniform1f((*p)["uDepth"], hiders ? -1.0f : 0.0f);
+    }
+    const Program* current = nullptr;
+    if (hiders) {
+        // The solid parts of the interface laid into the depth at the nearest distance: the
+        // world behind them (the black beside the scope's lens) is never shaded.
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_ALWAYS);
+        glDepthMask(GL_TRUE);
+        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+        glDisable(GL_BLEND);
+    } else {
+        glDisable(GL_DEPTH_TEST);
+        glDepthMask(GL_FALSE);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    }
     glBindVertexArray(uiVao_);
     glActiveTexture(GL_TEXTURE0);
     for (size_t i = from; i < to; ++i) {
         const UiBatch& b = list.batches[i];
-        if (b.indexCount == 0) continue;
+        if (b.indexCount == 0 || (hiders && !b.opaque)) continue;
         if (b.clip) {
             glEnable(GL_SCISSOR_TEST);
             const int x = static_cast<int>(std::floor(b.clip->x)), y = static_cast<int>(std::floor(b.clip->y));
@@ -779,17 +969,44 @@ void GlRenderer::DrawUi(const UiDrawList& list, size_t from, size_t to) {
         } else {
             glDisable(GL_SCISSOR_TEST);
         }
+        const Program* program = b.texture == UiTexture::White ? &uiSolid_ : b.texture == UiTexture::Glyphs ? &uiGlyphs_ : &ui2d_;
+        if (program != current) {
+            glUseProgram(program->id);
+            current = program;
+        }
         if (b.texture == UiTexture::Glyphs) {
             glBindTexture(GL_TEXTURE_2D, glyphs_);
-            glUniform1f(uCoverage, 1);
-        } else {
-            glBindTexture(GL_TEXTURE_2D, b.texture == UiTexture::Sprite ? Texture(b.sprite) : white_);
-            glUniform1f(uCoverage, 0);
+            glBindSampler(0, plainSampler_);
+        } else if (b.texture == UiTexture::Sprite) {
+            glBindTexture(GL_TEXTURE_2D, Texture(b.sprite));
+            glBindSampler(0, b.minified ? mipSampler_ : plainSampler_);
         }
+        // What covers its pixels whole needs no blending.
+        if (!hiders) (b.opaque ? glDisable : glEnable)(GL_BLEND);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.indexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<void*>(static_cast<uintptr_t>(b.firstIndex) * 4));
     }
+    glBindSampler(0, 0);
     glDisable(GL_SCISSOR_TEST);
+    if (hiders) {
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glDepthFunc(GL_LEQUAL);
+    }
+}
+
+void GlRenderer::UploadUi() {
+    if (ui_.fonts().atlasVersion() != glyphVersion_) {
+        glyphVersion_ = ui_.fonts().atlasVersion();
+        glBindTexture(GL_TEXTURE_2D, glyphs_);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, FontSet::AtlasSize, FontSet::AtlasSize, GL_RED, GL_UNSIGNED_BYTE,
+                        ui_.fonts().atlas().data());
+    }
+    if (uiList_.vertices.empty()) return;
+    glBindVertexArray(uiVao_);
+    Stream(GL_ARRAY_BUFFER, uiVbo_, uiVboCapacity_, uiList_.vertices.data(), uiList_.vertices.size() * sizeof(UiVertex));
+    Stream(GL_ELEMENT_ARRAY_BUFFER, uiEbo_, uiEboCapacity_, uiList_.indices.data(), uiList_.indices.size() * 4);
+    glBindVertexArray(0);
 }
 
 void GlRenderer::Render(Engine& engine) {
@@ -823,9 +1040,14 @@ void GlRenderer::Render(Engine& engine) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (letterboxed) glDisable(GL_SCISSOR_TEST);
 
-    glViewport(bandX, bandY, bandW, bandH);
     CollectFrame(engine, static_cast<float>(bandW) / bandH, view_);
+    // The interface is laid out first: its solid parts keep the world behind them from being shaded.
+    ui_.Layout(engine);
+    PaintInterface(ui_, engine, uiList_);
+    UploadUi();
     if (view_.camera) {
+        DrawUi(uiList_, 0, uiList_.batches.size(), true);
+        glViewport(bandX, bandY, bandW, bandH);
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);
         glDepthMask(GL_TRUE);
@@ -834,38 +1056,42 @@ void GlRenderer::Render(Engine& engine) {
         // A face whose cross product points outwards reads clockwise on screen in a left-handed world.
         glFrontFace(GL_CW);
         glCullFace(GL_BACK);
-        DrawWorld(view_, view_.opaque);
+        // What lies wholly outside the view is never sent: the scope sees a small part of the town.
+        frustum_ = Frustum::FromViewProjection(view_.projection * view_.view);
+        const float fov = std::clamp(view_.camera->fieldOfView, 0.5f, 179.0f) * DegToRad;
+        pixelsPerUnit_ = static_cast<float>(bandH) / (2 * std::tan(fov * 0.5f));
+        staticDraws_.clear();
+        dynamicDraws_.clear();
+        transparentDraws_.clear();
+        for (const WorldDraw& d : view_.opaque) {
+            if (d.renderer->isStatic)
+                staticDraws_.push_back(&d);
+            else if (frustum_.Touches(d.centre, d.radius))
+                dynamicDraws_.push_back(&d);
+        }
+        for (const WorldDraw& d : view_.transparent)
+            if (frustum_.Touches(d.centre, d.radius)) transparentDraws_.push_back(&d);
+        // The moving things first: the rifle and the people stand in front of the town more
+        // often than behind it, so their pixels hide its farther ones.
+        DrawWorld(view_, dynamicDraws_, true);
+        DrawStatic(view_);
         glDisable(GL_CULL_FACE);
         DrawSky(view_);
         glEnable(GL_CULL_FACE);
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);
-        DrawWorld(view_, view_.transparent);
+        DrawWorld(view_, transparentDraws_, false);
         glDepthMask(GL_TRUE);
         glDisable(GL_CULL_FACE);
         DrawEffects(view_);
+        // The world goes to the rasteriser now, while the interface is sent.
+        glFlush();
     }
 
     glViewport(0, 0, width_, height_);
-    ui_.Layout(engine);
-    PaintInterface(ui_, engine, uiList_);
-    if (ui_.fonts().atlasVersion() != glyphVersion_) {
-        glyphVersion_ = ui_.fonts().atlasVersion();
-        glBindTexture(GL_TEXTURE_2D, glyphs_);
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, FontSet::AtlasSize, FontSet::AtlasSize, GL_RED, GL_UNSIGNED_BYTE,
-                        ui_.fonts().atlas().data());
-    }
-    if (!uiList_.vertices.empty()) {
-        glBindVertexArray(uiVao_);
-        glBindBuffer(GL_ARRAY_BUFFER, uiVbo_);
-        glBufferData(GL_ARRAY_BUFFER, uiList_.vertices.size() * sizeof(UiVertex), uiList_.vertices.data(), GL_STREAM_DRAW);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, uiEbo_);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, uiList_.indices.size() * 4, uiList_.indices.data(), GL_STREAM_DRAW);
-        DrawUi(uiList_, 0, uiList_.cameraSpaceBatches);
-        DrawUi(uiList_, uiList_.cameraSpaceBatches, uiList_.batches.size());
-    }
+    DrawUi(uiList_, 0, uiList_.cameraSpaceBatches);
+    DrawUi(uiList_, uiList_.cameraSpaceBatches, uiList_.batches.size());
     glDisable(GL_BLEND);
     glBindVertexArray(0);
 
@@ -879,7 +1105,12 @@ void GlRenderer::Render(Engine& engine) {
     if (present_) glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 
+    if (const Scene* next = engine.scenes().waiting(); next && next != premerged_ && (!view_.camera || staticDraws_.empty()))
+        PremergeStatic(*next);
+
     Record(engine, view_, &ui_);
+    record_.triangles = triangles_;
+    triangles_ = 0;
     if (++frames_ % 120 == 0) PurgeCaches();
     if (GLenum err = glGetError(); err != GL_NO_ERROR && frames_ < 1000)
         console_.Log("render: OpenGL error " + std::to_string(err) + " in frame " + std::to_string(engine.time().frameCount()));

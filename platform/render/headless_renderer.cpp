@@ -15,19 +15,31 @@ bool FrameRecord::ShowedWidget(const std::string& name) const {
 }
 
 void Renderer::Record(Engine& engine, const FrameView& view, const Interface* ui) {
-    record_ = FrameRecord{};
+    // The names are written over last frame's strings, which keep their room: a frame of the town
+    // records hundreds of names and should not allocate each of them again.
+    size_t objects = 0, widgets = 0;
+    auto put = [](std::vector<std::string>& list, size_t& n, const std::string& name) {
+        if (n < list.size())
+            list[n].assign(name);
+        else
+            list.push_back(name);
+        ++n;
+    };
     record_.frame = engine.time().frameCount();
-    record_.camera = view.camera ? view.camera->object().name() : "";
+    record_.camera.assign(view.camera ? view.camera->object().name() : "");
     for (const auto* list : {&view.opaque, &view.transparent})
-        for (const WorldDraw& d : *list) record_.objects.push_back(d.object->name());
+        for (const WorldDraw& d : *list) put(record_.objects, objects, d.object->name());
+    record_.objects.resize(objects);
     record_.trails = static_cast<int>(view.trails.size());
     record_.particleBursts = static_cast<int>(view.bursts.size());
-    if (!ui) return;
-    for (const PlacedWidget& w : ui->placed()) {
-        const Object& o = *w.object;
-        const bool draws = o.Get<Image>() || o.Get<Text>() || o.Get<Slider>() || o.Get<Scrollbar>() || o.Get<InputField>();
-        if (draws && w.alpha > 0.001f) record_.widgets.push_back(o.name());
-    }
+    record_.triangles = 0;
+    if (ui)
+        for (const PlacedWidget& w : ui->placed()) {
+            const Object& o = *w.object;
+            const bool draws = o.Get<Image>() || o.Get<Text>() || o.Get<Slider>() || o.Get<Scrollbar>() || o.Get<InputField>();
+            if (draws && w.alpha > 0.001f) put(record_.widgets, widgets, o.name());
+        }
+    record_.widgets.resize(widgets);
 }
 
 void HeadlessRenderer::Render(Engine& engine) {

@@ -30,6 +30,7 @@ struct FrameRecord {
     std::vector<std::string> widgets;  ///< names of the widget objects drawn, in drawing order
     int trails = 0;
     int particleBursts = 0;
+    int64_t triangles = 0;  ///< of the world, sent to be drawn after culling (0 when headless)
     bool Drew(const std::string& name) const;
     bool ShowedWidget(const std::string& name) const;
 };

@@ -95,6 +95,16 @@ public:
 
     /// A quad from four screen corners (top-left, top-right, bottom-right, bottom-left).
     void Quad(const Vec2 p[4], Vec2 uv0, Vec2 uv1, Color32 c) {
+        UiBatch& b = out_.batches.back();
+        Note(b, c);
+        if (b.texture == UiTexture::Sprite && b.sprite && !b.minified) {
+            // How many screen pixels each of the sprite's pixels covers, along both edges.
+            const float texelsX = std::abs(uv1.x - uv0.x) * static_cast<float>(b.sprite->width);
+            const float texelsY = std::abs(uv1.y - uv0.y) * static_cast<float>(b.sprite->height);
+            const float sx = texelsX > 0 ? glm::length(p[1] - p[0]) / texelsX : 1;
+            const float sy = texelsY > 0 ? glm::length(p[3] - p[0]) / texelsY : 1;
+            b.minified = std::min(sx, sy) < 0.75f;
+        }
         const uint32_t base = static_cast<uint32_t>(out_.vertices.size());
         out_.vertices.push_back({p[0], {uv0.x, uv0.y}, c});
         out_.vertices.push_back({p[1], {uv1.x, uv0.y}, c});
@@ -113,6 +123,9 @@ public:
 
     /// A fan from the first point (a radial fill), in screen space.
     void Fan(const std::vector<Vec2>& pts, const std::vector<Vec2>& uvs, Color32 c) {
+        UiBatch& b = out_.batches.back();
+        Note(b, c);
+        b.minified = b.minified || b.texture == UiTexture::Sprite;
         const uint32_t base = static_cast<uint32_t>(out_.vertices.size());
         for (size_t i = 0; i < pts.size(); ++i) out_.vertices.push_back({pts[i], uvs[i], c});
         for (uint32_t i = 1; i + 1 < pts.size(); ++i) {
@@ -122,6 +135,9 @@ public:
             out_.batches.back().indexCount += 3;
         }
     }
+
+    /// A batch stays opaque while all it holds is solid colour without see-through.
+    static void Note(UiBatch& b, Color32 c) { b.opaque = b.opaque && b.texture == UiTexture::White && c.a == 255; }
 
     UiDrawList& out_;
 };

@@ -31,6 +31,11 @@ struct UiBatch {
     uint32_t indexCount = 0;
     /// Which canvas it belongs to (-1: the console overlay).
     int canvas = -1;
+    /// Every quad of it is a solid colour without see-through: it hides what lies under it.
+    bool opaque = true;
+    /// Some quad shows its sprite at under three quarters of the sprite's size (it needs the
+    /// sprite's smaller levels to stay smooth).
+    bool minified = false;
 };
 
 struct UiDrawList {

@@ -19,9 +19,11 @@
 #include "platform/core/engine.h"
 #include "platform/core/time.h"
 #include "platform/store/preference_store.h"
+#include "scenes/scene_registry.h"
 #include "state/keys.h"
 #include "state/scenes.h"
 #include "tests/mission/mission_run.h"
+#include "tests/support/test_game.h"
 
 namespace {
 
@@ -94,6 +96,27 @@ TEST(RegionLevel, AReplayCostsTheLevelsEnergyAndASkipOpensTheNextLevel) {
     EXPECT_EQ(run.prefs().Get(keys::cash), 0) << "a skip pays nothing";
     EXPECT_EQ(LevelsHandler::levelNumber, 7);
     EXPECT_EQ(run.app().engine().scenes().activeNumber(), scenes::RegionLevels);
+}
+
+// A region's ground is the same for each of its levels: its navigation mesh is baked once a run
+// and taken again by every later level, replay or not.
+TEST(RegionLevel, EveryLevelOfARegionTakesTheNavigationMeshBakedForTheFirst) {
+    test::TestGame game;
+    RegisterGameScenes(game.engine().scenes());
+    std::vector<std::string> bakes;
+    for (int level : {3, 8, 3}) {
+        game.prefs().Set(keys::selectedregion, region::TrainYard);
+        game.prefs().Set(keys::levelnumber, level);
+        game.engine().scenes().LoadFirst(scenes::RegionLevel);
+        ASSERT_TRUE(game.scene().FindByName("RegionWorld")) << "level " << level;
+    }
+    for (const std::string& line : game.console().AllLines())
+        if (line.find("navigation: ") == 0 && line.find(" polygons in ") != std::string::npos) bakes.push_back(line);
+    ASSERT_EQ(bakes.size(), 3u);
+    for (size_t k = 1; k < bakes.size(); ++k) {
+        EXPECT_NE(bakes[k].find(", as baked before"), std::string::npos) << bakes[k];
+        EXPECT_EQ(bakes[k].substr(0, bakes[k].find(" tiles")), bakes[0].substr(0, bakes[0].find(" tiles")));
+    }
 }
 
 TEST(RegionLevel, TheLevelsOwnRulesApplyWhateverChapterOneMissionIsCurrent) {

@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <thread>
 
 #include "content/sounds.h"
 #include "platform/audio/audio.h"
@@ -146,6 +148,39 @@ TEST(AudioDevice, AFailureToOpenLeavesTheGameRunningSilently) {
     for (int i = 0; i < 10; ++i) audio->Update(0.025);
     EXPECT_FALSE(audio->IsPlaying(id));
     EXPECT_EQ(audio->played().size(), 1u);
+}
+
+TEST(AudioDevice, OpeningInTheBackgroundHoldsUpNothingAndTheDeviceTakesOverTheSoundsPlaying) {
+    const struct {
+        const char* driver;
+        bool opens;
+    } rows[] = {{"dummy", true}, {"no-such-driver", false}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.driver);
+        ::setenv("SDL_AUDIODRIVER", row.driver, 1);
+        fs::Console console;
+        auto audio = fs::Audio::OpenDeviceInBackground(console);
+        // Nothing is opened before the first frame: a sound started then plays on (silently).
+        EXPECT_FALSE(audio->deviceOpen());
+        const auto music = audio->Start(Tone("music", 300, 0.5f), 1, true, {"music"});
+        for (int i = 0; i < 200 && audio->description().find("opening") != std::string::npos; ++i) {
+            audio->Update(0.025);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        ::unsetenv("SDL_AUDIODRIVER");
+        EXPECT_EQ(audio->deviceOpen(), row.opens);
+        EXPECT_TRUE(audio->IsPlaying(music));
+        int lines = 0;
+        for (const auto& l : console.AllLines()) lines += l.rfind("audio:", 0) == 0;
+        EXPECT_EQ(lines, 1) << "one console line says how it went";
+        // A short clip still ends, on the device's thread or in memory.
+        const auto shot = audio->Start(Tone("shot", 500, 0.05f), 1, false, {"shot"});
+        for (int i = 0; i < 200 && audio->IsPlaying(shot); ++i) {
+            audio->Update(0.025);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        EXPECT_FALSE(audio->IsPlaying(shot));
+    }
 }
 
 TEST(Sounds, EverySynthesisedClipIsSoundAndLoopsCloseUp) {

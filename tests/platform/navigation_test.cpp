@@ -151,4 +151,85 @@ TEST(Navigation, StoppedSlowedAndFrozenAgents) {
         EXPECT_LT(agent(name).remainingDistance(), 1.0f) << name;
 }
 
+// The bake a loading scene leaves on its own thread: the scene takes over on the frame it would
+// with the bake done in its stage, with the mesh in place and its agents on it; a load dropped
+// while its bake runs, or a scene built at once, is no different.
+TEST(Navigation, ABakeInTheBackgroundIsInPlaceWhenTheSceneTakesOver) {
+    for (const bool background : {false, true}) {
+        SCOPED_TRACE(background ? "in the background" : "in its stage");
+        test::TestGame game;
+        auto bake = [background](fs::Scene& s) {
+            fs::NavMeshBuildSettings settings;
+            settings.reuseEarlierBake = false;  // every bake is made, none found from an earlier one
+            if (background)
+                fs::BakeNavMeshInBackground(s, settings);
+            else
+                fs::BakeNavMesh(s, settings);
+        };
+        auto walker = [](fs::Scene& s) { s.Create("walker").Add<fs::NavMeshAgent>().object().SetPosition({-10, 0, -10}); };
+        game.engine().scenes().Register({2, "Yard", {Yard, bake, walker}});
+        game.Open(1, [](fs::Scene&) {});
+
+        auto dropped = game.engine().scenes().LoadAsync(2);
+        game.Frames(2);  // its bake is under way
+        game.engine().scenes().Load(1);  // at once: the load is dropped
+        game.Frames(1);
+        EXPECT_EQ(game.engine().scenes().activeNumber(), 1);
+
+        auto load = game.engine().scenes().LoadAsync(2);
+        int frames = 0;
+        while (!load->isDone() && frames < 10) {
+            game.Frames(1);
+            ++frames;
+        }
+        EXPECT_EQ(frames, 4) << "a stage a frame, taking over on the next";
+        ASSERT_EQ(game.engine().scenes().activeNumber(), 2);
+        fs::NavMeshAgent& agent = *game.scene().FindByName("walker")->Get<fs::NavMeshAgent>();
+        EXPECT_TRUE(agent.SetDestination({-10, 0, 10}));
+        game.Frames(5);
+        EXPECT_TRUE(agent.isOnNavMesh());
+
+        game.engine().scenes().LoadFirst(2);
+        fs::NavMeshHit hit;
+        EXPECT_TRUE(fs::Navigation::SamplePosition(game.scene(), {-5, 1, 5}, hit, 2, fs::Navigation::AllAreas));
+    }
+}
+
+// The same ground with the same settings is baked once a run; other ground, other settings or a
+// bake asked to start afresh are baked anew.
+TEST(Navigation, TheSameGroundIsBakedOnceAndOtherGroundAnew) {
+    struct Case {
+        const char* what;
+        float wallX;  // where the yard's wall stands
+        float cellSize;
+        bool reuse;
+        bool reused;
+    };
+    const Case cases[] = {
+        {"the first bake", 0, 0.3f, true, false},
+        {"the same yard again", 0, 0.3f, true, true},
+        {"the same yard, asked afresh", 0, 0.3f, false, false},
+        {"finer cells", 0, 0.25f, true, false},
+        {"the wall moved", 3, 0.3f, true, false},
+        {"the moved wall again", 3, 0.3f, true, true},
+    };
+    test::TestGame game;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::NavMeshBuildResult r;
+        game.Open(1, [&](fs::Scene& s) {
+            Block(s, "ground", {0, -0.5f, 0}, {40, 1, 40});
+            Block(s, "wall", {c.wallX, 1.5f, -4}, {1, 3, 32});
+            fs::NavMeshBuildSettings settings;
+            settings.cellSize = c.cellSize;
+            settings.reuseEarlierBake = c.reuse;
+            r = fs::BakeNavMesh(s, settings);
+        });
+        ASSERT_TRUE(r.ok) << r.error;
+        EXPECT_EQ(r.reused, c.reused);
+        fs::NavMeshHit hit;
+        EXPECT_TRUE(fs::Navigation::SamplePosition(game.scene(), {-5, 1, 5}, hit, 2, fs::Navigation::AllAreas));
+    }
+}
+
 }  // namespace
