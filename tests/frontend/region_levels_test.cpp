@@ -293,7 +293,9 @@ TEST(RegionLevels, ACityLevelStartedBeforeItsTextsShowNeedsAndChargesWhatItsOwnR
         h.NextButton();
         EXPECT_EQ(f.Shown("errorPanel"), !starts);
         EXPECT_EQ(f.prefs().Get(keys::energy), starts ? 4 : 5);
-        if (starts) EXPECT_EQ(f.prefs().Get(keys::levelnumber), 2);
+        if (starts) {
+            EXPECT_EQ(f.prefs().Get(keys::levelnumber), 2);
+        }
     }
 }
 
