@@ -19,7 +19,7 @@
 #include "platform/window/window.h"
 
 /// True once the game's shared sounds and pictures are all made (their thread has ended); until
-/// then a process that is done leaves with std::quick_exit rather than wait for them.
+/// then a process that is done leaves with std::_Exit rather than wait for them.
 bool ContentReady();
 
 class App {

@@ -108,7 +108,8 @@ int RunWindowed(App& app, const std::string& scriptText) {
     std::cerr.flush();
     std::fflush(nullptr);
     if (ContentReady()) std::exit(status);
-    std::quick_exit(status);
+    // Not std::quick_exit: the browser's C library has none, and we register nothing for it.
+    std::_Exit(status);
 }
 
 int main(int argc, char** argv) {

@@ -37,8 +37,13 @@ ServiceHost::ServiceHost(HostSettings settings, Clock& clock, Console& console)
     ads_ = std::make_unique<ads::Service>(settings.ads, services_->mainThread, console);
     services_->ads = ads_.get();
     if (settings.soundDevice) {
+#ifdef __EMSCRIPTEN__
+        // The page's Web Audio must be made on the page's own thread, and it opens at once.
+        audio_ = Audio::OpenDevice(console);
+#else
         // Opening the device can take a tenth of a second: it must not hold up the first frame.
         audio_ = Audio::OpenDeviceInBackground(console);
+#endif
     } else {
         audio_ = Audio::OpenMemory(console, settings.soundKeepSeconds);
         console.Log("audio: driver none, mixing into memory (fixed-time run)");
