@@ -158,6 +158,123 @@ WorldAir ReadAir(FieldReader& r, const json& a) {
     return air;
 }
 
+/// The town's own pieces (the works, the camp, the streets, the hills), or nothing.
+fs::MeshRef TownPiece(Builder& b, const json& p, const std::string& at, const std::string& type, int colour) {
+    fs::MeshRef mesh;
+    if (type == "boiler") {
+        const float r = b.Num(p, "radius", 5, at), h = b.Num(p, "height", 11, at);
+        mesh = b.cache.Get("boiler" + std::to_string(r) + std::to_string(h), [&] { return content::Boiler(r, h); });
+    } else if (type == "valve") {
+        mesh = b.cache.Get("valve", [] { return content::ValveStation(); });
+    } else if (type == "container") {
+        mesh = b.cache.Get("container" + std::to_string(colour), [&] { return content::Container(colour); });
+    } else if (type == "tank") {
+        const float r = b.Num(p, "radius", 3, at), h = b.Num(p, "height", 8, at);
+        mesh = b.cache.Get("tank" + std::to_string(r), [&] { return content::ChemicalTank(r, h); });
+    } else if (type == "factory") {
+        const fs::Vec3 size = p.contains("size") ? b.Size(p, "size", at).value_or(fs::Vec3(60, 15, 40)) : fs::Vec3(60, 15, 40);
+        mesh = b.cache.Get("factory" + std::to_string(size.x) + std::to_string(size.z),
+                           [&] { return content::FactoryHall(size); });
+    } else if (type == "chimney") {
+        const float r = b.Num(p, "radius", 2, at), h = b.Num(p, "height", 35, at);
+        mesh = b.cache.Get("chimney" + std::to_string(r) + std::to_string(h), [&] { return content::Chimney(r, h); });
+    } else if (type == "watchtower") {
+        const float h = b.Num(p, "height", 8, at);
+        mesh = b.cache.Get("watchtower" + std::to_string(h), [&] { return content::Watchtower(h); });
+    } else if (type == "sandbags") {
+        const float l = b.Num(p, "length", 10, at);
+        mesh = b.cache.Get("sandbags" + std::to_string(l), [&] { return content::Sandbags(l); });
+    } else if (type == "tent") {
+        mesh = b.cache.Get("tent", [] { return content::Tent(); });
+    } else if (type == "barrier") {
+        mesh = b.cache.Get("barrier", [] { return content::Barrier(); });
+    } else if (type == "car") {
+        mesh = b.cache.Get("car" + std::to_string(colour), [&] { return content::Car(colour); });
+    } else if (type == "lamp") {
+        mesh = b.cache.Get("lamp", [] { return content::LampPost(); });
+    } else if (type == "tree") {
+        const float h = b.Num(p, "height", 7, at);
+        const auto seed = static_cast<uint32_t>(b.Whole(p, "seed", 0, at, ranges::Seed));
+        mesh = b.cache.Get("tree" + std::to_string(h) + ":" + std::to_string(seed), [&] { return content::Tree(h, seed); });
+    } else if (type == "hill") {
+        const bool far = b.r.Bool(p, at, "far", false);
+        const float r = b.Num(p, "radius", 100, at), h = b.Num(p, "height", 50, at);
+        const auto seed = static_cast<uint32_t>(b.Whole(p, "seed", 0, at, ranges::Seed));
+        mesh = b.cache.Get("hill" + std::to_string(r) + ":" + std::to_string(h) + ":" + std::to_string(seed) + (far ? "f" : ""),
+                           [&] { return content::HillMesh(r, h, far, seed); });
+    }
+    return mesh;
+}
+
+/// The train yard's pieces, or nothing.
+fs::MeshRef YardPiece(Builder& b, const json& p, const std::string& at, const std::string& type, int colour) {
+    fs::MeshRef mesh;
+    if (type == "track") {
+        const float l = b.Num(p, "length", 100, at, ranges::Length);
+        mesh = b.cache.Get("track" + std::to_string(l), [&] { return content::Track(l); });
+    } else if (type == "buffer") {
+        mesh = b.cache.Get("buffer", [] { return content::BufferStop(); });
+    } else if (type == "platform" || type == "canopy" || type == "station" || type == "tunnel" || type == "shed") {
+        const fs::Vec3 size = b.Size(p, "size", at).value_or(fs::Vec3(10));
+        const std::string key = type + std::to_string(size.x) + ":" + std::to_string(size.y) + ":" + std::to_string(size.z);
+        mesh = b.cache.Get(key, [&] {
+            return type == "platform" ? content::Platform(size)
+                   : type == "canopy" ? content::Canopy(size)
+                   : type == "station" ? content::StationHouse(size)
+                   : type == "tunnel" ? content::TunnelPortal(size)
+                                      : content::EngineShed(size);
+        });
+    } else if (type == "locomotive") {
+        mesh = b.cache.Get("locomotive" + std::to_string(colour), [&] { return content::Locomotive(colour); });
+    } else if (type == "carriage") {
+        const int hole = b.Whole(p, "hole", -1, at, {-1, 7});
+        mesh = b.cache.Get("carriage" + std::to_string(colour) + ":" + std::to_string(hole),
+                           [&] { return content::Carriage(colour, hole); });
+    } else if (type == "wagon") {
+        const std::string kind = b.r.String(p, at, "kind", "flat");
+        const auto k = kind == "box" ? content::WagonKind::Box : kind == "tank" ? content::WagonKind::Tank : content::WagonKind::Flat;
+        if (kind != "flat" && kind != "box" && kind != "tank") b.r.Fail(at + ".kind", "expected flat, box or tank, not \"" + kind + "\"");
+        mesh = b.cache.Get("wagon" + kind + std::to_string(colour), [&] { return content::Wagon(k, colour); });
+    } else if (type == "crates") {
+        const auto seed = static_cast<uint32_t>(b.Whole(p, "seed", 0, at, ranges::Seed));
+        mesh = b.cache.Get("crates" + std::to_string(seed), [&] { return content::CrateStack(seed); });
+    } else if (type == "helipad") {
+        const float size = b.Num(p, "size", 16, at);
+        mesh = b.cache.Get("helipad" + std::to_string(size), [&] { return content::Helipad(size); });
+    } else if (type == "signal") {
+        mesh = b.cache.Get("signal", [] { return content::SignalPost(); });
+    } else if (type == "watertower") {
+        mesh = b.cache.Get("watertower", [] { return content::WaterTower(); });
+    } else if (type == "fence") {
+        const float l = b.Num(p, "length", 30, at, ranges::Length);
+        mesh = b.cache.Get("fence" + std::to_string(l), [&] { return content::Fence(l); });
+    }
+    return mesh;
+}
+
+/// The destroyed city's pieces, or nothing; `index` seeds a piece that names no seed of its own.
+fs::MeshRef CityPiece(Builder& b, const json& p, const std::string& at, const std::string& type, int colour, size_t index) {
+    fs::MeshRef mesh;
+    if (type == "ruin") {
+        const fs::Vec3 size = b.Size(p, "size", at).value_or(fs::Vec3(14, 12, 10));
+        const auto seed = static_cast<uint32_t>(b.Whole(p, "seed", static_cast<int>(index), at, ranges::Seed));
+        const std::string key = "ruin" + std::to_string(size.x) + ":" + std::to_string(size.y) + ":" +
+                                std::to_string(size.z) + ":" + std::to_string(colour) + ":" + std::to_string(seed);
+        mesh = b.cache.Get(key, [&] { return content::RuinedBuilding(size, colour, seed); });
+    } else if (type == "burntcar" || type == "burntbus") {
+        const auto seed = static_cast<uint32_t>(b.Whole(p, "seed", static_cast<int>(index), at, ranges::Seed));
+        mesh = b.cache.Get(type + std::to_string(seed), [&] { return content::BurntCar(seed, type == "burntbus"); });
+    } else if (type == "rubble") {
+        const float size = b.Num(p, "size", 4, at);
+        const auto seed = static_cast<uint32_t>(b.Whole(p, "seed", static_cast<int>(index), at, ranges::Seed));
+        mesh = b.cache.Get("rubble" + std::to_string(size) + ":" + std::to_string(seed), [&] { return content::Rubble(size, seed); });
+    } else if (type == "bentlamp") {
+        const auto seed = static_cast<uint32_t>(b.Whole(p, "seed", static_cast<int>(index), at, ranges::Seed));
+        mesh = b.cache.Get("bentlamp" + std::to_string(seed), [&] { return content::BentLamp(seed); });
+    }
+    return mesh;
+}
+
 }  // namespace
 
 WorldInfo BuildWorld(fs::Scene& scene, const std::string& asset, const std::string& rootName) {
@@ -304,110 +421,18 @@ WorldInfo BuildWorld(fs::Scene& scene, const std::string& asset, const std::stri
         const std::string type = b.r.String(p, at, "type");
         const float yaw = b.Num(p, "yaw", 0, at, ranges::Angle);
         const int colour = b.Whole(p, "colour", 0, at, ranges::Variant);
-        fs::MeshRef mesh;
-        if (type == "boiler") {
-            const float r = b.Num(p, "radius", 5, at), h = b.Num(p, "height", 11, at);
-            mesh = b.cache.Get("boiler" + std::to_string(r) + std::to_string(h), [&] { return content::Boiler(r, h); });
-        } else if (type == "valve") {
-            mesh = b.cache.Get("valve", [] { return content::ValveStation(); });
-        } else if (type == "container") {
-            mesh = b.cache.Get("container" + std::to_string(colour), [&] { return content::Container(colour); });
-        } else if (type == "tank") {
-            const float r = b.Num(p, "radius", 3, at), h = b.Num(p, "height", 8, at);
-            mesh = b.cache.Get("tank" + std::to_string(r), [&] { return content::ChemicalTank(r, h); });
-        } else if (type == "factory") {
-            const fs::Vec3 size = p.contains("size") ? b.Size(p, "size", at).value_or(fs::Vec3(60, 15, 40)) : fs::Vec3(60, 15, 40);
-            mesh = b.cache.Get("factory" + std::to_string(size.x) + std::to_string(size.z),
-                               [&] { return content::FactoryHall(size); });
-        } else if (type == "chimney") {
-            const float r = b.Num(p, "radius", 2, at), h = b.Num(p, "height", 35, at);
-            mesh = b.cache.Get("chimney" + std::to_string(r) + std::to_string(h), [&] { return content::Chimney(r, h); });
-        } else if (type == "watchtower") {
-            const float h = b.Num(p, "height", 8, at);
-            mesh = b.cache.Get("watchtower" + std::to_string(h), [&] { return content::Watchtower(h); });
-        } else if (type == "sandbags") {
-            const float l = b.Num(p, "length", 10, at);
-            mesh = b.cache.Get("sandbags" + std::to_string(l), [&] { return content::Sandbags(l); });
-        } else if (type == "tent") {
-            mesh = b.cache.Get("tent", [] { return content::Tent(); });
-        } else if (type == "barrier") {
-            mesh = b.cache.Get("barrier", [] { return content::Barrier(); });
-        } else if (type == "car") {
-            mesh = b.cache.Get("car" + std::to_string(colour), [&] { return content::Car(colour); });
-        } else if (type == "lamp") {
-            mesh = b.cache.Get("lamp", [] { return content::LampPost(); });
-        } else if (type == "tree") {
-            const float h = b.Num(p, "height", 7, at);
-            const auto seed = static_cast<uint32_t>(b.Whole(p, "seed", 0, at, ranges::Seed));
-            mesh = b.cache.Get("tree" + std::to_string(h) + ":" + std::to_string(seed), [&] { return content::Tree(h, seed); });
-        } else if (type == "hill") {
-            const bool far = b.r.Bool(p, at, "far", false);
-            const float r = b.Num(p, "radius", 100, at), h = b.Num(p, "height", 50, at);
-            const auto seed = static_cast<uint32_t>(b.Whole(p, "seed", 0, at, ranges::Seed));
-            mesh = b.cache.Get("hill" + std::to_string(r) + ":" + std::to_string(h) + ":" + std::to_string(seed) + (far ? "f" : ""),
-                               [&] { return content::HillMesh(r, h, far, seed); });
-        } else if (type == "track") {
-            const float l = b.Num(p, "length", 100, at, ranges::Length);
-            mesh = b.cache.Get("track" + std::to_string(l), [&] { return content::Track(l); });
-        } else if (type == "buffer") {
-            mesh = b.cache.Get("buffer", [] { return content::BufferStop(); });
-        } else if (type == "platform" || type == "canopy" || type == "station" || type == "tunnel" || type == "shed") {
-            const fs::Vec3 size = b.Size(p, "size", at).value_or(fs::Vec3(10));
-            const std::string key = type + std::to_string(size.x) + ":" + std::to_string(size.y) + ":" + std::to_string(size.z);
-            mesh = b.cache.Get(key, [&] {
-                return type == "platform" ? content::Platform(size)
-                       : type == "canopy" ? content::Canopy(size)
-                       : type == "station" ? content::StationHouse(size)
-                       : type == "tunnel" ? content::TunnelPortal(size)
-                                          : content::EngineShed(size);
-            });
-        } else if (type == "locomotive") {
-            mesh = b.cache.Get("locomotive" + std::to_string(colour), [&] { return content::Locomotive(colour); });
-        } else if (type == "carriage") {
-            const int hole = b.Whole(p, "hole", -1, at, {-1, 7});
-            mesh = b.cache.Get("carriage" + std::to_string(colour) + ":" + std::to_string(hole),
-                               [&] { return content::Carriage(colour, hole); });
-        } else if (type == "wagon") {
-            const std::string kind = b.r.String(p, at, "kind", "flat");
-            const auto k = kind == "box" ? content::WagonKind::Box : kind == "tank" ? content::WagonKind::Tank : content::WagonKind::Flat;
-            if (kind != "flat" && kind != "box" && kind != "tank") b.r.Fail(at + ".kind", "expected flat, box or tank, not \"" + kind + "\"");
-            mesh = b.cache.Get("wagon" + kind + std::to_string(colour), [&] { return content::Wagon(k, colour); });
-        } else if (type == "crates") {
-            const auto seed = static_cast<uint32_t>(b.Whole(p, "seed", 0, at, ranges::Seed));
-            mesh = b.cache.Get("crates" + std::to_string(seed), [&] { return content::CrateStack(seed); });
-        } else if (type == "helipad") {
-            const float size = b.Num(p, "size", 16, at);
-            mesh = b.cache.Get("helipad" + std::to_string(size), [&] { return content::Helipad(size); });
-        } else if (type == "signal") {
-            mesh = b.cache.Get("signal", [] { return content::SignalPost(); });
-        } else if (type == "watertower") {
-            mesh = b.cache.Get("watertower", [] { return content::WaterTower(); });
-        } else if (type == "ruin") {
-            const fs::Vec3 size = b.Size(p, "size", at).value_or(fs::Vec3(14, 12, 10));
-            const auto seed = static_cast<uint32_t>(b.Whole(p, "seed", static_cast<int>(i), at, ranges::Seed));
-            const std::string key = "ruin" + std::to_string(size.x) + ":" + std::to_string(size.y) + ":" +
-                                    std::to_string(size.z) + ":" + std::to_string(colour) + ":" + std::to_string(seed);
-            mesh = b.cache.Get(key, [&] { return content::RuinedBuilding(size, colour, seed); });
-        } else if (type == "burntcar" || type == "burntbus") {
-            const auto seed = static_cast<uint32_t>(b.Whole(p, "seed", static_cast<int>(i), at, ranges::Seed));
-            mesh = b.cache.Get(type + std::to_string(seed), [&] { return content::BurntCar(seed, type == "burntbus"); });
-        } else if (type == "rubble") {
-            const float size = b.Num(p, "size", 4, at);
-            const auto seed = static_cast<uint32_t>(b.Whole(p, "seed", static_cast<int>(i), at, ranges::Seed));
-            mesh = b.cache.Get("rubble" + std::to_string(size) + ":" + std::to_string(seed), [&] { return content::Rubble(size, seed); });
-        } else if (type == "bentlamp") {
-            const auto seed = static_cast<uint32_t>(b.Whole(p, "seed", static_cast<int>(i), at, ranges::Seed));
-            mesh = b.cache.Get("bentlamp" + std::to_string(seed), [&] { return content::BentLamp(seed); });
-        } else if (type == "fence") {
-            const float l = b.Num(p, "length", 30, at, ranges::Length);
-            mesh = b.cache.Get("fence" + std::to_string(l), [&] { return content::Fence(l); });
-        } else if (bool open = false, solid = true; (mesh = HarbourPiece(b, p, at, type, open, solid))) {
-            // A named piece is one a level may take out of the world (its own stands in its place).
-            b.Place(b.r.String(p, at, "name", type), std::move(mesh), *pos, yaw,
-                    !solid ? Builder::Solid::None : open ? Builder::Solid::Mesh : Builder::Solid::Bounds);
-            continue;
-        } else {
-            b.r.Fail(at + ".type", "unknown piece \"" + type + "\"");
+        fs::MeshRef mesh = TownPiece(b, p, at, type, colour);
+        if (!mesh) mesh = YardPiece(b, p, at, type, colour);
+        if (!mesh) mesh = CityPiece(b, p, at, type, colour, i);
+        if (!mesh) {
+            bool open = false, solid = true;
+            if (fs::MeshRef harbour = HarbourPiece(b, p, at, type, open, solid)) {
+                // A named piece is one a level may take out of the world (its own stands in its place).
+                b.Place(b.r.String(p, at, "name", type), std::move(harbour), *pos, yaw,
+                        !solid ? Builder::Solid::None : open ? Builder::Solid::Mesh : Builder::Solid::Bounds);
+            } else {
+                b.r.Fail(at + ".type", "unknown piece \"" + type + "\"");
+            }
             continue;
         }
         // Pieces with openings a bullet may pass through are solid by their triangles (a
