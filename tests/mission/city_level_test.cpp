@@ -157,31 +157,6 @@ TEST(CityLevel, TheUndeadAtThePlayersDoorHurtHimLikeEnemyFireUntilTheyAreDead) {
     EXPECT_FALSE(General::fail);
 }
 
-TEST(CityLevel, AWinPaysItsLabelsAndOpensTheNextLevel) {
-    struct Case {
-        int level, cash, gold, opens, nextOnScreen;
-    };
-    for (const Case& c : {Case{1, 3500, 3, 2, 2}, Case{8, 5200, 5, 9, 9}, Case{9, 4800, 5, 0, 9}}) {
-        SCOPED_TRACE("level " + std::to_string(c.level));
-        MissionRun run(City(c.level));
-        run.SkipIntro();
-        EXPECT_EQ(run.general().LevelTag(), "zombie" + std::to_string(c.level));
-        auto* done = run.app().engine().scenes().FindObjectOfType<MissionCompletionScript>();
-        ASSERT_NE(done, nullptr);
-        const size_t count = done->missionChar.at(static_cast<size_t>(c.level)).size();
-        for (size_t k = 1; k <= count; ++k) run.target(static_cast<int>(k)).dead = true;
-        ASSERT_TRUE(run.Until([&] { return run.Shown("completePanel"); }));
-        EXPECT_EQ(run.prefs().Get(keys::cash), c.cash);
-        EXPECT_EQ(run.prefs().Get(keys::gold), c.gold);
-        for (int n = 2; n <= 10; ++n) EXPECT_EQ(run.prefs().Get(keys::zombie(n)), n == c.opens ? 1 : 0) << "zombie" << n;
-        EXPECT_EQ(run.prefs().Get(keys::trainyard(2)), 0);
-        run.Press("NextFunction");
-        run.Frames(2);
-        EXPECT_EQ(run.app().engine().scenes().activeNumber(), scenes::RegionLevels);
-        EXPECT_EQ(LevelsHandler::levelNumber, c.nextOnScreen);
-    }
-}
-
 TEST(CityLevel, TheBossTakesThreeHeadShotsAndABodyShotHurtsHimNot) {
     MissionRun run(City(9));
     run.SkipIntro();

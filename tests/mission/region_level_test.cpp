@@ -39,35 +39,53 @@ void KillEveryTarget(MissionRun& run) {
     for (size_t k = 1; k <= count; ++k) run.target(static_cast<int>(k)).dead = true;
 }
 
-TEST(RegionLevel, AWinPaysItsLabelsOpensTheNextLevelAndNextReturnsToIt) {
+/// A region's lock entry for its level `n`.
+fs::OwnedKey<int> Lock(int region, int n) {
+    return region == region::Ship ? keys::ship(n) : region == region::DestroyedCity ? keys::zombie(n) : keys::trainyard(n);
+}
+
+TEST(RegionLevel, AWinPaysItsLabelsOpensTheNextLevelOfItsRegionAndNextReturnsToIt) {
     struct Case {
-        int level;
+        LevelChoice level;
         int cash, gold;
         int opens;         // the lock entry written, 0 for none
         int nextOnScreen;  // the level the region's screen shows after NEXT
+        int levels;        // how many levels the region has
     };
     const Case cases[] = {
-        {1, 1000, 100, 2, 2},
-        {9, 2600, 300, 10, 10},
-        {15, 3800, 450, 0, 15},
+        {Yard(1), 1000, 100, 2, 2, 15},
+        {Yard(9), 2600, 300, 10, 10, 15},
+        {Yard(15), 3800, 450, 0, 15, 15},
+        {{region::Ship, 1}, 1350, 4, 2, 2, 10},
+        {{region::Ship, 6}, 1850, 4, 7, 7, 10},
+        {{region::Ship, 10}, 3000, 7, 0, 10, 10},
+        {{region::DestroyedCity, 1}, 3500, 3, 2, 2, 9},
+        {{region::DestroyedCity, 8}, 5200, 5, 9, 9, 9},
+        {{region::DestroyedCity, 9}, 4800, 5, 0, 9, 9},
     };
+    const int regions[] = {region::TrainYard, region::Ship, region::DestroyedCity};
     for (const Case& c : cases) {
-        SCOPED_TRACE("level " + std::to_string(c.level));
-        MissionRun run(Yard(c.level), [](fs::PreferenceStore& p) {
+        const int r = c.level.region, level = c.level.number;
+        SCOPED_TRACE("region " + std::to_string(r) + " level " + std::to_string(level));
+        MissionRun run(c.level, [](fs::PreferenceStore& p) {
             p.Set(keys::currentmission, 5);
             p.Set(keys::nextmission, 5);
         });
         run.SkipIntro();
-        EXPECT_EQ(run.general().LevelTag(), "trainyard" + std::to_string(c.level));
+        EXPECT_EQ(run.general().LevelTag(), Lock(r, level).name);
         KillEveryTarget(run);
         ASSERT_TRUE(run.Until([&] { return run.Shown("completePanel"); }));
         EXPECT_EQ(run.prefs().Get(keys::cash), c.cash);
         EXPECT_EQ(run.prefs().Get(keys::gold), c.gold);
         EXPECT_EQ(run.prefs().Get(keys::xp), 15);
         EXPECT_EQ(run.Text("basicCash"), std::to_string(c.cash));
-        for (int n = 2; n <= 16; ++n)
-            EXPECT_EQ(run.prefs().Get(keys::trainyard(n)), n == c.opens ? 1 : 0) << "trainyard" << n;
-        // Chapter 1's progress is left alone.
+        for (int n = 2; n <= c.levels + 1; ++n)
+            EXPECT_EQ(run.prefs().Get(Lock(r, n)), n == c.opens ? 1 : 0) << Lock(r, n).name;
+        // The other regions' locks are their own, and chapter 1's progress is left alone.
+        for (int other : regions) {
+            if (other == r) continue;
+            EXPECT_EQ(run.prefs().Get(Lock(other, level + 1)), 0) << Lock(other, level + 1).name;
+        }
         EXPECT_EQ(run.prefs().Get(keys::nextmission), 5);
         EXPECT_EQ(run.prefs().Get(keys::mission(6)), 0);
         run.Press("NextFunction");

@@ -27,36 +27,8 @@ using test::MissionRun;
 constexpr LevelChoice Ship(int n) { return {region::Ship, n}; }
 constexpr float Deck = 9;  // the deck's height, from the level designer's sheet
 
-fs::OwnedKey<int> ShipLock(int n) { return {"ship" + std::to_string(n)}; }
-
 fs::Object* Named(MissionRun& run, const std::string& name) {
     return run.app().engine().scenes().active().FindByNameIncludingHidden(name);
-}
-
-TEST(ShipLevel, AWinPaysItsLabelsAndOpensTheNextShipLevel) {
-    struct Case {
-        int level, cash, gold, opens, nextOnScreen;
-    };
-    for (const Case& c : {Case{1, 1350, 4, 2, 2}, Case{6, 1850, 4, 7, 7}, Case{10, 3000, 7, 0, 10}}) {
-        SCOPED_TRACE("level " + std::to_string(c.level));
-        MissionRun run(Ship(c.level));
-        run.SkipIntro();
-        EXPECT_EQ(run.general().LevelTag(), "ship" + std::to_string(c.level));
-        auto* done = run.app().engine().scenes().FindObjectOfType<MissionCompletionScript>();
-        ASSERT_NE(done, nullptr);
-        const size_t count = done->missionChar.at(static_cast<size_t>(c.level)).size();
-        for (size_t k = 1; k <= count; ++k) run.target(static_cast<int>(k)).dead = true;
-        ASSERT_TRUE(run.Until([&] { return run.Shown("completePanel"); }));
-        EXPECT_EQ(run.prefs().Get(keys::cash), c.cash);
-        EXPECT_EQ(run.prefs().Get(keys::gold), c.gold);
-        EXPECT_EQ(run.prefs().Get(keys::xp), 15);
-        for (int n = 2; n <= 11; ++n) EXPECT_EQ(run.prefs().Get(ShipLock(n)), n == c.opens ? 1 : 0) << "ship" << n;
-        EXPECT_EQ(run.prefs().Get(keys::trainyard(c.level + 1)), 0) << "the train yard's locks are its own";
-        run.Press("NextFunction");
-        run.Frames(2);
-        EXPECT_EQ(run.app().engine().scenes().activeNumber(), scenes::RegionLevels);
-        EXPECT_EQ(LevelsHandler::levelNumber, c.nextOnScreen);
-    }
 }
 
 TEST(ShipLevel, TheSlingShotWhereItsWiresMeetDropsTheContainerOnTheMenBeneathIt) {
